@@ -50,16 +50,16 @@ void SoundService::setAlarmTone(int index, std::function<void()> done)
         m_alarmTone = tone;
         emit alarmToneChanged();
     }
-    const std::uint64_t request = ++m_toneRequest;
+    const std::uint64_t current = ++m_toneRequest;
     QtConcurrent::run([folder = m_tempFolder, tone] { return ToneSynth::ensureAlarmFile(tone, folder); })
-        .then(this, [this, request, done = std::move(done)](QFuture<std::optional<QString>> future) {
+        .then(this, [this, current, done = std::move(done)](QFuture<std::optional<QString>> future) {
             std::optional<QString> path;
             try {
                 path = future.result();
             } catch (...) {
                 // ensureAlarmFile itself never throws; a failed worker counts as no file.
             }
-            if (request == m_toneRequest)
+            if (current == m_toneRequest) // an older request finishing late changes nothing
                 setAlarmFilePath(path.value_or(QString()));
             if (done)
                 done();
@@ -71,8 +71,8 @@ void SoundService::playAlarm(bool gentle, bool afterWork, Done done)
     stopAlarm();
     const QString path = m_alarmFilePath;
     const QStringList fallbacks = path.isEmpty() ? m_backend->fallbackAlarmFiles(afterWork) : QStringList();
-    play(
-        alarmSlot,
+    prepareAndStart(
+        Slot::alarm,
         [backend = m_backend, path, fallbacks, volume = m_volume, gentle]() -> std::optional<PlayerCommand> {
             QString file = path;
             if (file.isEmpty()) {
@@ -89,16 +89,16 @@ void SoundService::playAlarm(bool gentle, bool afterWork, Done done)
 
 void SoundService::stopAlarm(std::function<void()> done)
 {
-    ++m_requests[alarmSlot];
-    terminate(alarmSlot);
+    ++m_alarmRequest;
+    terminate(Slot::alarm);
     if (done)
         done();
 }
 
 void SoundService::playChime(Done done)
 {
-    play(
-        chimeSlot,
+    prepareAndStart(
+        Slot::chime,
         [backend = m_backend, folder = m_tempFolder, level = m_volume * oneShotShare]() -> std::optional<PlayerCommand> {
             const auto path = ToneSynth::ensureChimeFile(folder);
             if (!path)
@@ -112,8 +112,8 @@ void SoundService::playFinish(bool enabled)
 {
     if (!enabled)
         return;
-    play(
-        chimeSlot,
+    prepareAndStart(
+        Slot::chime,
         [backend = m_backend, folder = m_tempFolder, level = m_volume * oneShotShare]() -> std::optional<PlayerCommand> {
             const auto path = ToneSynth::ensureFinishFile(folder);
             if (!path)
@@ -125,9 +125,9 @@ void SoundService::playFinish(bool enabled)
 
 void SoundService::previewTone(int index, Done done)
 {
-    terminate(previewSlot);
-    play(
-        previewSlot,
+    terminate(Slot::preview);
+    prepareAndStart(
+        Slot::preview,
         [backend = m_backend, folder = m_tempFolder, index]() -> std::optional<PlayerCommand> {
             const auto path = ToneSynth::ensureAlarmFile(index, folder);
             if (!path)
@@ -139,9 +139,9 @@ void SoundService::previewTone(int index, Done done)
 
 void SoundService::previewChime(Done done)
 {
-    terminate(previewSlot);
-    play(
-        previewSlot,
+    terminate(Slot::preview);
+    prepareAndStart(
+        Slot::preview,
         [backend = m_backend, folder = m_tempFolder, level = m_volume * oneShotShare]() -> std::optional<PlayerCommand> {
             const auto path = ToneSynth::ensureChimeFile(folder);
             if (!path)
@@ -151,43 +151,74 @@ void SoundService::previewChime(Done done)
         std::move(done), true);
 }
 
-void SoundService::play(Slot slot, Prepare prepare, Done done, bool reportFailure)
+void SoundService::prepareAndStart(Slot slot, Prepare prepare, Done done, bool reportFailure)
 {
-    const std::uint64_t request = ++m_requests[slot];
+    const std::uint64_t current = ++request(slot);
     QtConcurrent::run(std::move(prepare))
-        .then(this, [this, slot, request, reportFailure, done = std::move(done)](
-                        QFuture<std::optional<PlayerCommand>> future) {
+        .then(this, [this, slot, current, reportFailure, done = std::move(done)](
+                        QFuture<std::optional<PlayerCommand>> future) mutable {
             std::optional<PlayerCommand> command;
             try {
                 command = future.result();
             } catch (...) {
                 // Preparing reads and writes files only; a failed worker counts as nothing to play.
             }
-            if (request != m_requests[slot] || !command) {
+            if (current != request(slot) || !command) {
                 call(done, PlayOutcome::silent);
                 return;
             }
+            startPlayer(slot, std::move(*command), std::move(done), reportFailure);
+        });
+}
 
-            terminate(slot);
-            auto *player = new PlayerProcess(std::move(*command), this);
-            m_players[slot] = player;
-            connect(player, &PlayerProcess::started, this, [done] { call(done, PlayOutcome::started); });
-            connect(player, &PlayerProcess::failedToStart, this, [this, player, reportFailure, done](const QString &message) {
-                player->deleteLater();
+void SoundService::startPlayer(Slot slot, PlayerCommand command, Done done, bool reportFailure)
+{
+    terminate(slot);
+    auto *started = new PlayerProcess(std::move(command), this);
+    player(slot) = started;
+    connect(started, &PlayerProcess::started, this, [done] { call(done, PlayOutcome::started); });
+    connect(started, &PlayerProcess::failedToStart, this,
+            [this, started, reportFailure, done](const QString &message) {
+                started->deleteLater();
                 if (reportFailure)
                     emit playerFailed(message);
                 call(done, PlayOutcome::failed);
             });
-            connect(player, &PlayerProcess::ended, player, &QObject::deleteLater);
-            player->start();
-        });
+    connect(started, &PlayerProcess::ended, started, &QObject::deleteLater);
+    started->start();
 }
 
 void SoundService::terminate(Slot slot)
 {
-    if (PlayerProcess *player = m_players[slot])
-        player->terminate(); // it deletes itself once the process has gone
-    m_players[slot] = nullptr;
+    if (PlayerProcess *running = player(slot))
+        running->terminate(); // it deletes itself once the process has gone
+    player(slot) = nullptr;
+}
+
+QPointer<PlayerProcess> &SoundService::player(Slot slot)
+{
+    switch (slot) {
+    case Slot::alarm:
+        return m_alarmPlayer;
+    case Slot::chime:
+        return m_chimePlayer;
+    case Slot::preview:
+        break;
+    }
+    return m_previewPlayer;
+}
+
+std::uint64_t &SoundService::request(Slot slot)
+{
+    switch (slot) {
+    case Slot::alarm:
+        return m_alarmRequest;
+    case Slot::chime:
+        return m_chimeRequest;
+    case Slot::preview:
+        break;
+    }
+    return m_previewRequest;
 }
 
 void SoundService::setAlarmFilePath(const QString &path)

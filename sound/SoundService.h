@@ -10,7 +10,6 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -94,13 +93,17 @@ signals:
     void playerFailed(const QString &message);
 
 private:
-    enum Slot { alarmSlot, chimeSlot, previewSlot, slotCount };
+    enum class Slot { alarm, chime, preview };
     using Prepare = std::function<std::optional<PlayerCommand>()>;
 
-    // Runs `prepare` on a worker thread; unless a newer request for `slot` came meanwhile, kills
-    // the slot's player and starts the command's in its place.
-    void play(Slot slot, Prepare prepare, Done done, bool reportFailure);
+    // Runs `prepare` (file work, reading the WAV) on a worker thread, then, unless a newer request
+    // for `slot` came meanwhile, startPlayer().
+    void prepareAndStart(Slot slot, Prepare prepare, Done done, bool reportFailure);
+    // Kills the slot's player if it still runs, then starts `command` and keeps it in the slot.
+    void startPlayer(Slot slot, PlayerCommand command, Done done, bool reportFailure);
     void terminate(Slot slot);
+    QPointer<PlayerProcess> &player(Slot slot);
+    std::uint64_t &request(Slot slot);
     void setAlarmFilePath(const QString &path);
 
     std::shared_ptr<const SoundPlayerBackend> m_backend;
@@ -108,8 +111,13 @@ private:
     double m_volume = 1.0;
     int m_alarmTone = 0;
     QString m_alarmFilePath;
-    std::array<QPointer<PlayerProcess>, slotCount> m_players;
-    // Raised by every request in a slot; a preparation that finds it changed is superseded.
-    std::array<std::uint64_t, slotCount> m_requests{};
+    // The slots. Each player deletes itself once its process has ended, which empties the slot.
+    QPointer<PlayerProcess> m_alarmPlayer;
+    QPointer<PlayerProcess> m_chimePlayer;
+    QPointer<PlayerProcess> m_previewPlayer;
+    // Raised by every request in a slot; a preparation that finds it changed has been superseded.
+    std::uint64_t m_alarmRequest = 0;
+    std::uint64_t m_chimeRequest = 0;
+    std::uint64_t m_previewRequest = 0;
     std::uint64_t m_toneRequest = 0;
 };

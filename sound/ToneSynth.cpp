@@ -113,8 +113,13 @@ QByteArray encodeWav(const Samples &samples)
     putU16(bytes, 16);          // bits per sample
     bytes.append("data", 4);
     putU32(bytes, dataBytes);
-    for (const std::int16_t s : samples)
-        putU16(bytes, static_cast<std::uint16_t>(s));
+    bytes.resize(44 + qsizetype(dataBytes));
+    char *out = bytes.data() + 44;
+    for (const std::int16_t s : samples) {
+        const auto v = static_cast<std::uint16_t>(s);
+        *out++ = char(v & 0xff);
+        *out++ = char(v >> 8);
+    }
     return bytes;
 }
 
