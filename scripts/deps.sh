@@ -14,7 +14,7 @@ build_packages=(
 test_packages=(
     qml6-module-qttest libgtest-dev libbenchmark-dev
     xvfb openbox xdotool imagemagick x11-utils
-    mingw-w64 wine wine64
+    mingw-w64 wine wine64 dbus-daemon
 )
 
 wanted=("${build_packages[@]}")
