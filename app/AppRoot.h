@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class LaunchAtStartup;
+class PreferenceStore;
+#include "SettingsController.h"
+class SoundSettingsTarget;
+class SystemColorScheme;
+
+// The composition root: owns the program's long-lived objects, wires them to each other and hands them to
+// the user interface. Nothing below it picks a concrete implementation of a service.
+class AppRoot : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("created by the program's entry")
+    Q_PROPERTY(SettingsController *settingsController READ settingsController CONSTANT)
+    Q_PROPERTY(bool systemDark READ systemDark NOTIFY systemDarkChanged)
+
+public:
+    struct Services
+    {
+        PreferenceStore *store = nullptr;        // open; required
+        SoundSettingsTarget *sound = nullptr;    // may be null
+        LaunchAtStartup *startup = nullptr;      // may be null
+        SystemColorScheme *colorScheme = nullptr; // may be null: light
+    };
+
+    explicit AppRoot(const Services &services, QObject *parent = nullptr);
+    ~AppRoot() override;
+
+    [[nodiscard]] SettingsController *settingsController() const { return m_settings.get(); }
+    [[nodiscard]] bool systemDark() const;
+
+signals:
+    void systemDarkChanged();
+
+private:
+    Services m_services;
+    std::unique_ptr<SettingsController> m_settings;
+};

@@ -1,0 +1,68 @@
+#include "AppStartup.h"
+
+#include "AppPaths.h"
+#include "AppRoot.h"
+#include "PreferenceStore.h"
+#include "SettingsController.h"
+#include "SystemColorScheme.h"
+
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+
+#include <cstdio>
+
+namespace {
+
+// Waits for the store's load with the event loop running, since the load finishes on this thread.
+bool openStore(PreferenceStore &store)
+{
+    QFuture<void> opened = store.open();
+    QFutureWatcher<void> watcher;
+    QEventLoop loop;
+    QObject::connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(opened);
+    if (!opened.isFinished())
+        loop.exec();
+    try {
+        opened.waitForFinished();
+        return true;
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "Orlisk Focus: the preferences could not be read: %s\n", error.what());
+        return false;
+    }
+}
+
+} // namespace
+
+int runApplication(QGuiApplication &app)
+{
+    QGuiApplication::setOrganizationName(QStringLiteral("Orlisk"));
+    QGuiApplication::setApplicationName(QStringLiteral("Focus"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Orlisk Focus"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(ORLISK_VERSION));
+
+    PreferenceStore store(appSupportFolder() + QStringLiteral("/preferences.json"));
+    if (!openStore(store)) {
+        // The file exists but cannot be read (permissions): run on an empty store that writes nothing back
+        // would hide the problem; starting is refused instead, and the file is left untouched.
+        return 1;
+    }
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &store, &PreferenceStore::flush);
+
+    SystemColorScheme colorScheme;
+    AppRoot root({.store = &store, .sound = nullptr, .startup = nullptr, .colorScheme = &colorScheme});
+
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.setInitialProperties({{QStringLiteral("appRoot"), QVariant::fromValue(&root)}});
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
+                     Qt::QueuedConnection);
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orlisk/App/Main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    return app.exec();
+}

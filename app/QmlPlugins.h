@@ -1,0 +1,9 @@
+#pragma once
+
+// The program's QML modules are static libraries; their plugins are registered here, once per executable
+// that loads program QML (the program and the Quick test runner).
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Orlisk_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Orlisk_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Orlisk_AppPlugin)

@@ -1,0 +1,10 @@
+#include "AppStartup.h"
+#include "QmlPlugins.h"
+
+#include <QGuiApplication>
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    return runApplication(app);
+}

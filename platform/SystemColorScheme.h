@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+// The operating system's light or dark setting, watched: `darkChanged` follows a change made while the
+// program runs. Where the system says nothing, the application palette decides.
+class SystemColorScheme : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool dark READ dark NOTIFY darkChanged)
+
+public:
+    explicit SystemColorScheme(QObject *parent = nullptr);
+    ~SystemColorScheme() override;
+
+    [[nodiscard]] bool dark() const { return m_dark; }
+
+signals:
+    void darkChanged();
+
+private:
+    void setDark(bool dark);
+    void watch();
+
+    bool m_dark = false;
+    struct Watcher;
+    Watcher *m_watcher = nullptr;
+};

@@ -1,0 +1,245 @@
+#include "AppSettings.h"
+
+#include "PreferenceStore.h"
+
+#include <QJsonDocument>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+QString langCode(AppLang lang)
+{
+    switch (lang) {
+    case AppLang::ar:
+        return QStringLiteral("ar");
+    case AppLang::fr:
+        return QStringLiteral("fr");
+    case AppLang::en:
+        break;
+    }
+    return QStringLiteral("en");
+}
+
+namespace {
+
+const char *themeModeName(AppThemeMode mode)
+{
+    switch (mode) {
+    case AppThemeMode::light:
+        return "light";
+    case AppThemeMode::dark:
+        return "dark";
+    case AppThemeMode::system:
+        break;
+    }
+    return "system";
+}
+
+// Shortest text that reads back as the same double, always with a decimal point: 1 -> "1.0", 0.7 -> "0.7".
+QByteArray realText(double value)
+{
+    if (!std::isfinite(value))
+        value = 0.0;
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    QByteArray text(buffer.data(), int(result.ptr - buffer.data()));
+    if (!text.contains('.') && !text.contains('e'))
+        text += ".0";
+    return text;
+}
+
+QByteArray boolText(bool value)
+{
+    return value ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
+}
+
+bool present(const QJsonValue &value)
+{
+    return !value.isUndefined() && !value.isNull();
+}
+
+int readInt(const QJsonObject &object, const char *key, int fallback)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (!present(value))
+        return fallback;
+    const double number = value.toDouble();
+    if (!value.isDouble() || number != std::floor(number) || std::abs(number) > 2147483647.0)
+        throw SettingsFormatError(std::string("\"") + key + "\" is not an integer");
+    return static_cast<int>(number);
+}
+
+bool readBool(const QJsonObject &object, const char *key, bool fallback)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (!present(value))
+        return fallback;
+    if (!value.isBool())
+        throw SettingsFormatError(std::string("\"") + key + "\" is not a truth value");
+    return value.toBool();
+}
+
+} // namespace
+
+AppSettings AppSettings::copyWith(const Changes &c) const
+{
+    AppSettings s = *this;
+    s.m_workMinutes = c.workMinutes.value_or(m_workMinutes);
+    s.m_shortBreakMinutes = c.shortBreakMinutes.value_or(m_shortBreakMinutes);
+    s.m_longBreakMinutes = c.longBreakMinutes.value_or(m_longBreakMinutes);
+    s.m_sessionsBeforeLongBreak = c.sessionsBeforeLongBreak.value_or(m_sessionsBeforeLongBreak);
+    s.m_dailyGoalHours = c.dailyGoalHours.value_or(m_dailyGoalHours);
+    s.m_soundEnabled = c.soundEnabled.value_or(m_soundEnabled);
+    s.m_soundVolume = c.soundVolume.value_or(m_soundVolume);
+    s.m_alarmTone = c.alarmTone.value_or(m_alarmTone);
+    s.m_autoStartBreaks = c.autoStartBreaks.value_or(m_autoStartBreaks);
+    s.m_autoStartWork = c.autoStartWork.value_or(m_autoStartWork);
+    s.m_lang = c.lang.value_or(m_lang);
+    s.m_themeMode = c.themeMode.value_or(m_themeMode);
+    s.m_launchAtStartup = c.launchAtStartup.value_or(m_launchAtStartup);
+    s.m_openSession = c.openSession.value_or(m_openSession);
+    s.m_awarenessChimeMinutes = c.awarenessChimeMinutes.value_or(m_awarenessChimeMinutes);
+    s.m_gentleAlarm = c.gentleAlarm.value_or(m_gentleAlarm);
+    return s;
+}
+
+AppSettings AppSettings::with(const QString &key, const QVariant &value) const
+{
+    bool ok = false;
+    const int i = value.toInt(&ok);
+    const bool okInt = ok && value.canConvert<int>();
+    const double d = value.toDouble(&ok);
+    const bool okDouble = ok;
+    const bool b = value.toBool();
+    Changes c;
+    if (key == u"workMinutes" && okInt)
+        c.workMinutes = i;
+    else if (key == u"shortBreakMinutes" && okInt)
+        c.shortBreakMinutes = i;
+    else if (key == u"longBreakMinutes" && okInt)
+        c.longBreakMinutes = i;
+    else if (key == u"sessionsBeforeLongBreak" && okInt)
+        c.sessionsBeforeLongBreak = i;
+    else if (key == u"dailyGoalHours" && okInt)
+        c.dailyGoalHours = i;
+    else if (key == u"soundEnabled")
+        c.soundEnabled = b;
+    else if (key == u"soundVolume" && okDouble)
+        c.soundVolume = d;
+    else if (key == u"alarmTone" && okInt)
+        c.alarmTone = i;
+    else if (key == u"autoStartBreaks")
+        c.autoStartBreaks = b;
+    else if (key == u"autoStartWork")
+        c.autoStartWork = b;
+    else if (key == u"lang" && okInt && i >= 0 && i <= 2)
+        c.lang = static_cast<AppLang>(i);
+    else if (key == u"themeMode" && okInt && i >= 0 && i <= 2)
+        c.themeMode = static_cast<AppThemeMode>(i);
+    else if (key == u"launchAtStartup")
+        c.launchAtStartup = b;
+    else if (key == u"openSession")
+        c.openSession = b;
+    else if (key == u"awarenessChimeMinutes" && okInt)
+        c.awarenessChimeMinutes = i;
+    else if (key == u"gentleAlarm")
+        c.gentleAlarm = b;
+    return copyWith(c);
+}
+
+QByteArray AppSettings::toJson() const
+{
+    QByteArray out;
+    out.reserve(400);
+    const auto num = [](int v) { return QByteArray::number(v); };
+    out += "{\"workMinutes\":" + num(m_workMinutes);
+    out += ",\"shortBreakMinutes\":" + num(m_shortBreakMinutes);
+    out += ",\"longBreakMinutes\":" + num(m_longBreakMinutes);
+    out += ",\"sessionsBeforeLongBreak\":" + num(m_sessionsBeforeLongBreak);
+    out += ",\"dailyGoalHours\":" + num(m_dailyGoalHours);
+    out += ",\"soundEnabled\":" + boolText(m_soundEnabled);
+    out += ",\"soundVolume\":" + realText(m_soundVolume);
+    out += ",\"alarmTone\":" + num(m_alarmTone);
+    out += ",\"autoStartBreaks\":" + boolText(m_autoStartBreaks);
+    out += ",\"autoStartWork\":" + boolText(m_autoStartWork);
+    out += ",\"lang\":\"" + ::langCode(m_lang).toLatin1() + '"';
+    out += QByteArray(",\"themeMode\":\"") + themeModeName(m_themeMode) + '"';
+    out += ",\"launchAtStartup\":" + boolText(m_launchAtStartup);
+    out += ",\"openSession\":" + boolText(m_openSession);
+    out += ",\"awarenessChimeMinutes\":" + num(m_awarenessChimeMinutes);
+    out += ",\"gentleAlarm\":" + boolText(m_gentleAlarm);
+    out += '}';
+    return out;
+}
+
+AppSettings AppSettings::fromJson(const QJsonObject &o)
+{
+    AppSettings s;
+    s.m_workMinutes = readInt(o, "workMinutes", 50);
+    s.m_shortBreakMinutes = readInt(o, "shortBreakMinutes", 10);
+    s.m_longBreakMinutes = readInt(o, "longBreakMinutes", 30);
+    s.m_sessionsBeforeLongBreak = readInt(o, "sessionsBeforeLongBreak", 4);
+    s.m_dailyGoalHours = readInt(o, "dailyGoalHours", 8);
+    s.m_alarmTone = readInt(o, "alarmTone", 0);
+
+    s.m_soundEnabled = readBool(o, "soundEnabled", true);
+    s.m_autoStartBreaks = readBool(o, "autoStartBreaks", false);
+    s.m_autoStartWork = readBool(o, "autoStartWork", false);
+    s.m_launchAtStartup = readBool(o, "launchAtStartup", false);
+    s.m_openSession = readBool(o, "openSession", false);
+    s.m_gentleAlarm = readBool(o, "gentleAlarm", true);
+
+    const QJsonValue volume = o.value(QLatin1String("soundVolume"));
+    if (present(volume)) {
+        if (!volume.isDouble())
+            throw SettingsFormatError("\"soundVolume\" is not a number");
+        s.m_soundVolume = volume.toDouble();
+    }
+
+    QJsonValue lang = o.value(QLatin1String("lang"));
+    if (!present(lang))
+        lang = o.value(QLatin1String("isArabic"));
+    if (lang.isBool())
+        s.m_lang = lang.toBool() ? AppLang::ar : AppLang::en;
+    else if (lang == QLatin1String("ar"))
+        s.m_lang = AppLang::ar;
+    else if (lang == QLatin1String("fr"))
+        s.m_lang = AppLang::fr;
+
+    const QJsonValue theme = o.value(QLatin1String("themeMode"));
+    if (theme == QLatin1String("light"))
+        s.m_themeMode = AppThemeMode::light;
+    else if (theme == QLatin1String("dark"))
+        s.m_themeMode = AppThemeMode::dark;
+
+    const QJsonValue chime = o.value(QLatin1String("awarenessChimeMinutes"));
+    const double minutes = chime.toDouble(-1);
+    for (int allowed : {0, 15, 30, 45, 60, 90}) {
+        if (chime.isDouble() && minutes == allowed)
+            s.m_awarenessChimeMinutes = allowed;
+    }
+    return s;
+}
+
+AppSettings loadSettings(const PreferenceStore &store)
+{
+    try {
+        const std::optional<QString> text = store.getString(QStringLiteral("settings"));
+        if (!text)
+            return AppSettings::defaults();
+        QJsonParseError error{};
+        const QJsonDocument doc = QJsonDocument::fromJson(text->toUtf8(), &error);
+        if (error.error != QJsonParseError::NoError || !doc.isObject())
+            return AppSettings::defaults();
+        return AppSettings::fromJson(doc.object());
+    } catch (const std::runtime_error &) {
+        // A value of another type, or a field of the wrong type: the record cannot be trusted.
+        return AppSettings::defaults();
+    }
+}
+
+void saveSettings(PreferenceStore &store, const AppSettings &settings, std::function<void(bool)> done)
+{
+    store.setString(QStringLiteral("settings"), QString::fromUtf8(settings.toJson()), std::move(done));
+}

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+class PreferenceStore;
+
+// The interface language. The order is the stored index order.
+enum class AppLang { en = 0, ar = 1, fr = 2 };
+// The theme choice. `system` follows the operating system's light or dark setting.
+enum class AppThemeMode { system = 0, light = 1, dark = 2 };
+
+// The enumerations as QML sees them: AppLang.En, AppThemeMode.Dark ...
+namespace AppLangQml {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(AppLang)
+enum Value { En = 0, Ar = 1, Fr = 2 };
+Q_ENUM_NS(Value)
+} // namespace AppLangQml
+
+namespace AppThemeModeQml {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(AppThemeMode)
+enum Value { System = 0, Light = 1, Dark = 2 };
+Q_ENUM_NS(Value)
+} // namespace AppThemeModeQml
+
+[[nodiscard]] QString langCode(AppLang lang);
+
+// Every user setting, as one immutable record: a change is a copy with one field replaced.
+// The record checks no ranges; whatever it is given it keeps.
+class AppSettings
+{
+    Q_GADGET
+    QML_VALUE_TYPE(appSettings)
+    QML_UNCREATABLE("made by the settings controller")
+
+    Q_PROPERTY(int workMinutes READ workMinutes CONSTANT)
+    Q_PROPERTY(int shortBreakMinutes READ shortBreakMinutes CONSTANT)
+    Q_PROPERTY(int longBreakMinutes READ longBreakMinutes CONSTANT)
+    Q_PROPERTY(int sessionsBeforeLongBreak READ sessionsBeforeLongBreak CONSTANT)
+    Q_PROPERTY(int dailyGoalHours READ dailyGoalHours CONSTANT)
+    Q_PROPERTY(bool soundEnabled READ soundEnabled CONSTANT)
+    Q_PROPERTY(double soundVolume READ soundVolume CONSTANT)
+    Q_PROPERTY(int alarmTone READ alarmTone CONSTANT)
+    Q_PROPERTY(bool autoStartBreaks READ autoStartBreaks CONSTANT)
+    Q_PROPERTY(bool autoStartWork READ autoStartWork CONSTANT)
+    Q_PROPERTY(int lang READ langIndex CONSTANT)
+    Q_PROPERTY(QString langCode READ langCode CONSTANT)
+    Q_PROPERTY(bool rightToLeft READ rightToLeft CONSTANT)
+    Q_PROPERTY(int themeMode READ themeModeIndex CONSTANT)
+    Q_PROPERTY(bool launchAtStartup READ launchAtStartup CONSTANT)
+    Q_PROPERTY(bool openSession READ openSession CONSTANT)
+    Q_PROPERTY(int awarenessChimeMinutes READ awarenessChimeMinutes CONSTANT)
+    Q_PROPERTY(bool gentleAlarm READ gentleAlarm CONSTANT)
+
+public:
+    // The fields a copy replaces; unset ones are copied. Used as s.copyWith({.workMinutes = 25}).
+    struct Changes
+    {
+        std::optional<int> workMinutes;
+        std::optional<int> shortBreakMinutes;
+        std::optional<int> longBreakMinutes;
+        std::optional<int> sessionsBeforeLongBreak;
+        std::optional<int> dailyGoalHours;
+        std::optional<bool> soundEnabled;
+        std::optional<double> soundVolume;
+        std::optional<int> alarmTone;
+        std::optional<bool> autoStartBreaks;
+        std::optional<bool> autoStartWork;
+        std::optional<AppLang> lang;
+        std::optional<AppThemeMode> themeMode;
+        std::optional<bool> launchAtStartup;
+        std::optional<bool> openSession;
+        std::optional<int> awarenessChimeMinutes;
+        std::optional<bool> gentleAlarm;
+    };
+
+    AppSettings() = default; // the defaults
+    [[nodiscard]] static AppSettings defaults() { return {}; }
+
+    [[nodiscard]] AppSettings copyWith(const Changes &changes) const;
+    // The QML form of copyWith: one field, named by its JSON key, replaced. An unknown key or a value
+    // that does not convert leaves the copy equal to this record.
+    Q_INVOKABLE [[nodiscard]] AppSettings with(const QString &key, const QVariant &value) const;
+
+    // The compact JSON text, keys in their fixed order, soundVolume always written as a real ("1.0").
+    [[nodiscard]] QByteArray toJson() const;
+    // Reads a stored object. Absent or null keys take their defaults; "lang" falls back to the older
+    // "isArabic"; unknown texts fall back. A value of the wrong type for a number or truth field
+    // throws SettingsFormatError.
+    [[nodiscard]] static AppSettings fromJson(const QJsonObject &object);
+
+    [[nodiscard]] int workMinutes() const { return m_workMinutes; }
+    [[nodiscard]] int shortBreakMinutes() const { return m_shortBreakMinutes; }
+    [[nodiscard]] int longBreakMinutes() const { return m_longBreakMinutes; }
+    [[nodiscard]] int sessionsBeforeLongBreak() const { return m_sessionsBeforeLongBreak; }
+    [[nodiscard]] int dailyGoalHours() const { return m_dailyGoalHours; }
+    [[nodiscard]] bool soundEnabled() const { return m_soundEnabled; }
+    [[nodiscard]] double soundVolume() const { return m_soundVolume; }
+    [[nodiscard]] int alarmTone() const { return m_alarmTone; }
+    [[nodiscard]] bool autoStartBreaks() const { return m_autoStartBreaks; }
+    [[nodiscard]] bool autoStartWork() const { return m_autoStartWork; }
+    [[nodiscard]] AppLang lang() const { return m_lang; }
+    [[nodiscard]] AppThemeMode themeMode() const { return m_themeMode; }
+    [[nodiscard]] bool launchAtStartup() const { return m_launchAtStartup; }
+    [[nodiscard]] bool openSession() const { return m_openSession; }
+    [[nodiscard]] int awarenessChimeMinutes() const { return m_awarenessChimeMinutes; }
+    [[nodiscard]] bool gentleAlarm() const { return m_gentleAlarm; }
+
+    [[nodiscard]] int langIndex() const { return static_cast<int>(m_lang); }
+    [[nodiscard]] QString langCode() const { return ::langCode(m_lang); }
+    [[nodiscard]] bool rightToLeft() const { return m_lang == AppLang::ar; }
+    [[nodiscard]] int themeModeIndex() const { return static_cast<int>(m_themeMode); }
+
+    friend bool operator==(const AppSettings &, const AppSettings &) = default;
+
+private:
+    int m_workMinutes = 50;
+    int m_shortBreakMinutes = 10;
+    int m_longBreakMinutes = 30;
+    int m_sessionsBeforeLongBreak = 4;
+    int m_dailyGoalHours = 8;
+    bool m_soundEnabled = true;
+    double m_soundVolume = 1.0;
+    int m_alarmTone = 0;
+    bool m_autoStartBreaks = false;
+    bool m_autoStartWork = false;
+    AppLang m_lang = AppLang::en;
+    AppThemeMode m_themeMode = AppThemeMode::system;
+    bool m_launchAtStartup = false;
+    bool m_openSession = false;
+    int m_awarenessChimeMinutes = 0;
+    bool m_gentleAlarm = true;
+};
+
+class SettingsFormatError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The stored record under "settings": none gives the defaults. Text that is not a JSON object, or holds a
+// value of the wrong type, also gives the defaults (the stored text stays until the next save replaces it).
+[[nodiscard]] AppSettings loadSettings(const PreferenceStore &store);
+// Writes the record's JSON under "settings"; `done` runs once it reached the disk.
+void saveSettings(PreferenceStore &store, const AppSettings &settings, std::function<void(bool ok)> done = {});

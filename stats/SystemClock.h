@@ -1,0 +1,10 @@
+#pragma once
+
+#include "SessionRecord.h"
+
+// The machine's local time, to the microsecond.
+class SystemClock final : public Clock
+{
+public:
+    [[nodiscard]] LocalTime now() const override;
+};
