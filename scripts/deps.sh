@@ -15,6 +15,7 @@ test_packages=(
     qml6-module-qttest libgtest-dev libbenchmark-dev
     xvfb openbox xdotool imagemagick x11-utils
     mingw-w64 wine wine64 dbus-daemon
+    pipewire pipewire-bin wireplumber
 )
 
 wanted=("${build_packages[@]}")
