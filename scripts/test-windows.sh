@@ -49,5 +49,19 @@ cmake -S "$root/tests/windows" -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=Debug \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=$emulator"
 cmake --build "$build"
+
+# The Qt side of the Windows implementation cannot be linked here (no Qt built for mingw), but
+# it can be compiled: against the host's Qt headers, for syntax and types only.
+qt_include=/usr/include/x86_64-linux-gnu/qt6
+if [ -f "$qt_include/QtCore/QObject" ]; then
+    echo "Compiling the Qt-side Windows sources (syntax only)"
+    for source in "$root"/platform/windows/{SingleInstanceGuard,SystemLaunchAtStartup,ExecutablePath}.cpp; do
+        "$compiler" -std=c++20 -fsyntax-only -w \
+            -I"$qt_include" -I"$qt_include/QtCore" -I"$qt_include/QtNetwork" \
+            -I"$root/platform" -I"$root/platform/windows" -I"$root/settings" \
+            -DUNICODE -D_UNICODE -DNOMINMAX -DWIN32_LEAN_AND_MEAN "$source"
+    done
+fi
+
 cd "$build"
 ctest --output-on-failure
