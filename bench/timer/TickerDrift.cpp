@@ -1,7 +1,10 @@
 // Runs the focus timer's real ticker for a while, next to a plain repeating QTimer of the same period, and
 // reports how far each one's ticks drift from the wall clock.
 //
-// Usage: bench_ticker_drift [seconds]   (default 300; at least 10)
+// Usage: bench_ticker_drift [seconds [busyMs]]
+//   seconds  how long to run, default 300, at least 10
+//   busyMs   after each tick of the real ticker, keep the event loop busy for a pseudo-random 0..busyMs
+//            milliseconds (a loaded user interface), default 0
 //
 // Lateness of tick k = its wall-clock moment - (the wall-clock moment of the start + k seconds). Drift is
 // the least-squares slope of lateness over time, in milliseconds per hour; "end-to-end" is the last tick's
@@ -15,6 +18,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -65,7 +70,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const int seconds = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
-    std::printf("running both tickers for %d s ...\n", seconds);
+    const int busyMs = argc > 2 ? std::max(0, std::atoi(argv[2])) : 0;
+    std::printf("running both tickers for %d s, busy up to %d ms after each tick ...\n", seconds, busyMs);
     std::fflush(stdout);
 
     Series precise{"PreciseTicker", {}};
@@ -77,8 +83,12 @@ int main(int argc, char *argv[])
     QTimer plainTimer;
     plainTimer.setInterval(1000); // Qt's default coarse timer
     const WallClock::time_point origin = WallClock::now();
+    std::mt19937 random(42);
+    std::uniform_int_distribution<int> busy(0, busyMs);
     ticker.start(1'000'000, [&] {
         precise.record(origin, WallClock::now());
+        if (busyMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(busy(random)));
         if (int(precise.lateMs.size()) >= seconds) {
             ticker.stop();
             plainTimer.stop();
