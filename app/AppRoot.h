@@ -9,7 +9,8 @@ class LaunchAtStartup;
 class PreferenceStore;
 #include "FocusTimer.h"
 #include "SettingsController.h"
-class SoundSettingsTarget;
+#include "SoundService.h"
+class SoundService;
 class PreciseTicker;
 class SystemClock;
 class SystemColorScheme;
@@ -23,13 +24,14 @@ class AppRoot : public QObject
     QML_UNCREATABLE("created by the program's entry")
     Q_PROPERTY(SettingsController *settingsController READ settingsController CONSTANT)
     Q_PROPERTY(FocusTimer *focusTimer READ focusTimer CONSTANT)
+    Q_PROPERTY(SoundService *sound READ sound CONSTANT)
     Q_PROPERTY(bool systemDark READ systemDark NOTIFY systemDarkChanged)
 
 public:
     struct Services
     {
         PreferenceStore *store = nullptr;        // open; required
-        SoundSettingsTarget *sound = nullptr;    // may be null
+        SoundService *sound = nullptr;           // may be null: no sound
         LaunchAtStartup *startup = nullptr;      // may be null
         SystemColorScheme *colorScheme = nullptr; // may be null: light
     };
@@ -39,6 +41,7 @@ public:
 
     [[nodiscard]] SettingsController *settingsController() const { return m_settings.get(); }
     [[nodiscard]] FocusTimer *focusTimer() const { return m_focusTimer.get(); }
+    [[nodiscard]] SoundService *sound() const { return m_services.sound; }
     [[nodiscard]] bool systemDark() const;
 
 signals:
