@@ -7,4 +7,5 @@
 Q_IMPORT_QML_PLUGIN(Orlisk_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Orlisk_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Orlisk_SoundPlugin)
+Q_IMPORT_QML_PLUGIN(Orlisk_TimerPlugin)
 Q_IMPORT_QML_PLUGIN(Orlisk_AppPlugin)
