@@ -43,14 +43,15 @@ ColumnLayout {
         Repeater {
             model: 5
             SettingsChip {
+                id: chip
                 required property int index
-                objectName: "toneChip" + index
-                text: SettingsTexts.text(picker.lang, "tone" + index)
-                iconName: picker.iconNames[index]
-                selected: index === picker.selectedIndex
+                objectName: "toneChip" + chip.index
+                text: SettingsTexts.text(picker.lang, "tone" + chip.index)
+                iconName: picker.iconNames[chip.index]
+                selected: chip.index === picker.selectedIndex
                 onClicked: {
-                    picker.toneChosen(index)
-                    picker.previewRequested(index)
+                    picker.toneChosen(chip.index)
+                    picker.previewRequested(chip.index)
                 }
             }
         }

@@ -101,12 +101,13 @@ ColumnLayout {
         Repeater {
             model: picker.choices
             SettingsChip {
+                id: chip
                 required property int modelData
-                objectName: "awarenessChip" + modelData
-                text: modelData === 0 ? SettingsTexts.text(picker.lang, "off")
-                                      : LocalizedText.minutesText(picker.lang, modelData)
-                selected: modelData === picker.selectedMinutes
-                onClicked: picker.intervalChosen(modelData)
+                objectName: "awarenessChip" + chip.modelData
+                text: chip.modelData === 0 ? SettingsTexts.text(picker.lang, "off")
+                                           : LocalizedText.minutesText(picker.lang, chip.modelData)
+                selected: chip.modelData === picker.selectedMinutes
+                onClicked: picker.intervalChosen(chip.modelData)
             }
         }
     }

@@ -14,17 +14,21 @@ RowLayout {
     readonly property var langs: [AppLang.En, AppLang.Ar, AppLang.Fr]
 
     Layout.fillWidth: true
-    Layout.margins: 16
+    Layout.leftMargin: 20
+    Layout.rightMargin: 20
+    Layout.topMargin: 16
+    Layout.bottomMargin: 16
     spacing: 12
 
     Repeater {
         model: 3
         SettingsChip {
+            id: chip
             required property int index
-            objectName: "languageChip" + index
-            text: SettingsTexts.languageNames[index]
-            selected: picker.langs[index] === picker.selectedLang
-            onClicked: picker.langChosen(picker.langs[index])
+            objectName: "languageChip" + chip.index
+            text: SettingsTexts.languageNames[chip.index]
+            selected: picker.langs[chip.index] === picker.selectedLang
+            onClicked: picker.langChosen(picker.langs[chip.index])
         }
     }
 

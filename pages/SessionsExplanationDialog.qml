@@ -83,6 +83,8 @@ Dialog {
             text: SettingsTexts.text(dialog.lang, "gotIt")
             Accessible.name: text
             onClicked: dialog.close()
+            Keys.onReturnPressed: dialog.close()
+            Keys.onEnterPressed: dialog.close()
             contentItem: Text {
                 text: gotIt.text
                 color: Theme.accent
@@ -102,5 +104,11 @@ Dialog {
         }
     }
 
-    onOpened: gotIt.forceActiveFocus(Qt.TabFocusReason)
+    // The same dimming in light and dark.
+    Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.45)
+        Behavior on opacity { NumberAnimation { duration: 150 } }
+    }
+
+    onOpened: gotIt.forceActiveFocus()
 }

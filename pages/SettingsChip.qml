@@ -22,7 +22,7 @@ AbstractButton {
     bottomPadding: 8
     spacing: 6
     // The width of the semi-bold text, selected or not, so that selecting a chip never moves its neighbours.
-    implicitWidth: leftPadding + rightPadding + (iconName !== "" ? 16 + spacing : 0) + Math.ceil(boldMetrics.advanceWidth)
+    implicitWidth: leftPadding + rightPadding + (iconName !== "" ? 18 + spacing : 0) + Math.ceil(boldMetrics.advanceWidth)
     implicitHeight: 36
 
     Accessible.role: Accessible.RadioButton
@@ -51,8 +51,8 @@ AbstractButton {
                 visible: chip.iconName !== ""
                 name: chip.iconName
                 color: chip.foreground
-                width: 16
-                height: 16
+                width: 18
+                height: 18
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
@@ -74,14 +74,15 @@ AbstractButton {
         Repeater {
             model: 3
             Rectangle {
+                id: layer
                 required property int index
-                x: -index - 1
-                y: 2 - index
-                width: parent.width + 2 * (index + 1)
-                height: parent.height + 2 * (index + 1)
+                x: -layer.index - 1
+                y: 2 - layer.index
+                width: parent.width + 2 * (layer.index + 1)
+                height: parent.height + 2 * (layer.index + 1)
                 radius: height / 2
                 color: Theme.accent
-                opacity: chip.selected ? 0.10 - index * 0.03 : 0
+                opacity: chip.selected ? 0.10 - layer.index * 0.03 : 0
                 Behavior on opacity { NumberAnimation { duration: 200 } }
             }
         }
@@ -102,7 +103,7 @@ AbstractButton {
         Rectangle {
             // Keyboard focus ring.
             anchors.fill: parent
-            anchors.margins: -3
+            anchors.margins: -4
             radius: height / 2
             color: "transparent"
             border.width: 2

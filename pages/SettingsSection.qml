@@ -24,7 +24,8 @@ ColumnLayout {
         color: Theme.secondaryText
         font.pixelSize: 12
         font.weight: Font.DemiBold
-        font.letterSpacing: 1.4
+        // Spacing between letters would break the joined letters of Arabic, the one right-to-left language.
+        font.letterSpacing: LayoutMirroring.enabled ? 0 : 1.4
         horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
         Accessible.role: Accessible.Heading

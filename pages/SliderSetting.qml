@@ -54,8 +54,6 @@ ColumnLayout {
             color: Theme.text
             font.pixelSize: 15
             elide: Text.ElideRight
-            Layout.fillWidth: !row.hasExplanation
-            Layout.maximumWidth: implicitWidth
             horizontalAlignment: Text.AlignLeft
         }
 
@@ -87,7 +85,7 @@ ColumnLayout {
             onClicked: row.explanationRequested()
         }
 
-        Item { Layout.fillWidth: row.hasExplanation }
+        Item { Layout.fillWidth: true }
 
         Label {
             objectName: "valueText"
@@ -102,9 +100,12 @@ ColumnLayout {
         id: slider
         objectName: "slider"
         Layout.fillWidth: true
-        Layout.leftMargin: 8
-        Layout.rightMargin: 8
+        // The track runs between the rows' 20-unit paddings; the thumb's half width hangs over them.
+        Layout.leftMargin: 10
+        Layout.rightMargin: 10
         Layout.bottomMargin: 6
+        leftPadding: 10
+        rightPadding: 10
         from: row.from
         to: row.to
         stepSize: row.step

@@ -68,6 +68,7 @@ Item {
             checked: row.checked
             focusPolicy: Qt.StrongFocus
             padding: 6
+            implicitWidth: indicator.implicitWidth + leftPadding + rightPadding
             Accessible.name: row.title
             Accessible.description: row.subtitle
             onToggled: row.toggled(checked)

@@ -16,19 +16,23 @@ RowLayout {
     readonly property var roles: ["themeSystem", "themeLight", "themeDark"]
 
     Layout.fillWidth: true
-    Layout.margins: 16
+    Layout.leftMargin: 20
+    Layout.rightMargin: 20
+    Layout.topMargin: 16
+    Layout.bottomMargin: 16
     spacing: 10
 
     Repeater {
         model: 3
         SettingsChip {
+            id: chip
             required property int index
-            objectName: "themeChip" + index
+            objectName: "themeChip" + chip.index
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            text: SettingsTexts.text(picker.lang, picker.roles[index])
-            selected: picker.modes[index] === picker.selectedMode
-            onClicked: picker.modeChosen(picker.modes[index])
+            text: SettingsTexts.text(picker.lang, picker.roles[chip.index])
+            selected: picker.modes[chip.index] === picker.selectedMode
+            onClicked: picker.modeChosen(picker.modes[chip.index])
         }
     }
 }

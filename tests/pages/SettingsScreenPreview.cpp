@@ -1,5 +1,5 @@
 // Shows the settings screen in a window, on a fresh store seeded from the command line:
-//   settings_screen_preview [--lang en|fr|ar] [--theme system|light|dark] [--sound-off] [--bottom]
+//   settings_screen_preview [--lang en|fr|ar] [--theme system|light|dark] [--sound-off] [--bottom] [--dialog]
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -22,7 +22,8 @@ int main(int argc, char *argv[])
                                    QStringLiteral("mode"), QStringLiteral("light"));
     const QCommandLineOption soundOff(QStringLiteral("sound-off"), QStringLiteral("Sound alerts off."));
     const QCommandLineOption bottom(QStringLiteral("bottom"), QStringLiteral("Scroll to the end of the page."));
-    parser.addOptions({lang, theme, soundOff, bottom});
+    const QCommandLineOption dialog(QStringLiteral("dialog"), QStringLiteral("Open the explanation dialog."));
+    parser.addOptions({lang, theme, soundOff, bottom, dialog});
     parser.process(app);
 
     const QString stored = QStringLiteral(R"({"lang":"%1","themeMode":"%2","soundEnabled":%3,"soundVolume":0.7,)"
@@ -34,7 +35,8 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.setInitialProperties({{QStringLiteral("storedSettings"), stored},
-                                 {QStringLiteral("scrollToBottom"), parser.isSet(bottom)}});
+                                 {QStringLiteral("scrollToBottom"), parser.isSet(bottom)},
+                                 {QStringLiteral("openExplanation"), parser.isSet(dialog)}});
     engine.load(QUrl(QStringLiteral("qrc:/preview/SettingsScreenPreview.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;

@@ -13,6 +13,7 @@ ApplicationWindow {
 
     required property string storedSettings
     required property bool scrollToBottom
+    required property bool openExplanation
 
     width: 1280
     height: 900
@@ -54,6 +55,8 @@ ApplicationWindow {
             sound: recorder
         }
         onLoaded: {
+            if (window.openExplanation)
+                item.explanationDialog.open()
             if (window.scrollToBottom)
                 Qt.callLater(() => {
                     const flick = item.flickable

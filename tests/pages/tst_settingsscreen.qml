@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Orlisk.Pages
 import Orlisk.Settings
@@ -411,6 +412,27 @@ Item {
             compare(reached, expected)
             // The focused control was scrolled into view.
             verify(screen.flickable.contentY > 0)
+        }
+
+        function test_accessibleNamesFollowTheLanguage_data() {
+            return [
+                { tag: "en", lang: "en", names: ["Work Session", "Enable Sound Alert", "About this setting", "Listen",
+                                                 "Chime", "Off", "Dark", "العربية"] },
+                { tag: "fr", lang: "fr", names: ["Session de travail", "Activer l'alerte sonore", "À propos de ce réglage",
+                                                 "Écouter", "Carillon", "Désactivé", "Sombre", "العربية"] },
+                { tag: "ar", lang: "ar", names: ["جلسة العمل", "تفعيل تنبيه الصوت", "عن الإعداد ده", "استمع", "رنين",
+                                                 "إيقاف", "غامق", "العربية"] },
+            ]
+        }
+        function test_accessibleNamesFollowTheLanguage(data) {
+            makeScreen('{"lang":"' + data.lang + '"}')
+            const info = child("infoButton", child("sessionsBeforeLongBreakRow"))
+            const controls = [child("workMinutesRow").slider, child("soundEnabledRow").control, info,
+                              child("listenButton"), child("toneChip0"), child("awarenessChip0"), child("themeChip2"),
+                              child("languageChip1")]
+            compare(controls.map(c => c.Accessible.name), data.names)
+            // The icon-only button explains itself in a tooltip too.
+            compare(info.ToolTip.text, data.names[2])
         }
 
         function test_chipTapsFromTheKeyboard() {
