@@ -47,13 +47,14 @@ Item {
     LayoutMirroring.enabled: settings.rightToLeft
     LayoutMirroring.childrenInherit: true
 
-    // Keyboard focus moving through the page brings the focused control into view.
+    // Keyboard focus moving through the page brings the focused control into view. Focus taken by a click
+    // does not scroll: the control would move away under the pointer.
     Connections {
         target: screen.Window.window
         ignoreUnknownSignals: true
         function onActiveFocusItemChanged() {
             const item = screen.Window.activeFocusItem
-            if (item)
+            if (item && item.visualFocus === true)
                 screen.reveal(item)
         }
     }

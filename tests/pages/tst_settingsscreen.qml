@@ -435,6 +435,18 @@ Item {
             compare(info.ToolTip.text, data.names[2])
         }
 
+        function test_focusByClickDoesNotScroll() {
+            makeScreen()
+            const slider = child("dailyGoalHoursRow").slider
+            const flick = screen.flickable
+            // The slider sits at the bottom edge of the view, its last few units hidden.
+            flick.contentY = slider.mapToItem(flick.contentItem, 0, 0).y + slider.height - flick.height + 4
+            const scrolled = flick.contentY
+            mouseClick(slider, slider.width / 2, slider.height / 2)
+            verify(slider.activeFocus)
+            compare(flick.contentY, scrolled)
+        }
+
         function test_chipTapsFromTheKeyboard() {
             makeScreen()
             const chip = child("themeChip2")
