@@ -4,6 +4,7 @@
 #include "AppRoot.h"
 #include "PreferenceStore.h"
 #include "SettingsController.h"
+#include "SoundService.h"
 #include "SystemColorScheme.h"
 
 #include <QEventLoop>
@@ -52,8 +53,21 @@ int runApplication(QGuiApplication &app)
     }
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &store, &PreferenceStore::flush);
 
+    // The chosen alarm's sound file is made before anything can end a phase.
+    SoundService sound;
+    {
+        QEventLoop loop;
+        bool ready = false;
+        sound.setAlarmTone(loadSettings(store).alarmTone(), [&] {
+            ready = true;
+            loop.quit();
+        });
+        if (!ready)
+            loop.exec();
+    }
+
     SystemColorScheme colorScheme;
-    AppRoot root({.store = &store, .sound = nullptr, .startup = nullptr, .colorScheme = &colorScheme});
+    AppRoot root({.store = &store, .sound = &sound, .startup = nullptr, .colorScheme = &colorScheme});
 
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlApplicationEngine engine;
