@@ -16,7 +16,11 @@ ColumnLayout {
     signal toneChosen(int index)
     signal previewRequested(int index)
 
-    readonly property var iconNames: ["chime", "digital", "pulse", "marimba", "zen"]
+    // The order matters: the update is handed over before the preview starts.
+    function tap(index) {
+        toneChosen(index)
+        previewRequested(index)
+    }
 
     Layout.fillWidth: true
     spacing: 12
@@ -40,20 +44,40 @@ ColumnLayout {
         Layout.bottomMargin: 16
         spacing: 8
 
-        Repeater {
-            model: 5
-            SettingsChip {
-                id: chip
-                required property int index
-                objectName: "toneChip" + chip.index
-                text: SettingsTexts.text(picker.lang, "tone" + chip.index)
-                iconName: picker.iconNames[chip.index]
-                selected: chip.index === picker.selectedIndex
-                onClicked: {
-                    picker.toneChosen(chip.index)
-                    picker.previewRequested(chip.index)
-                }
-            }
+        SettingsChip {
+            objectName: "toneChip0"
+            text: SettingsTexts.text(picker.lang, "tone0")
+            iconName: "chime"
+            selected: picker.selectedIndex === 0
+            onClicked: picker.tap(0)
+        }
+        SettingsChip {
+            objectName: "toneChip1"
+            text: SettingsTexts.text(picker.lang, "tone1")
+            iconName: "digital"
+            selected: picker.selectedIndex === 1
+            onClicked: picker.tap(1)
+        }
+        SettingsChip {
+            objectName: "toneChip2"
+            text: SettingsTexts.text(picker.lang, "tone2")
+            iconName: "pulse"
+            selected: picker.selectedIndex === 2
+            onClicked: picker.tap(2)
+        }
+        SettingsChip {
+            objectName: "toneChip3"
+            text: SettingsTexts.text(picker.lang, "tone3")
+            iconName: "marimba"
+            selected: picker.selectedIndex === 3
+            onClicked: picker.tap(3)
+        }
+        SettingsChip {
+            objectName: "toneChip4"
+            text: SettingsTexts.text(picker.lang, "tone4")
+            iconName: "zen"
+            selected: picker.selectedIndex === 4
+            onClicked: picker.tap(4)
         }
     }
 }

@@ -17,8 +17,6 @@ ColumnLayout {
     signal intervalChosen(int minutes)
     signal listenRequested()
 
-    readonly property var choices: [0, 15, 30, 45, 60, 90]
-
     Layout.fillWidth: true
     spacing: 6
 
@@ -98,17 +96,41 @@ ColumnLayout {
         Layout.bottomMargin: 16
         spacing: 8
 
-        Repeater {
-            model: picker.choices
-            SettingsChip {
-                id: chip
-                required property int modelData
-                objectName: "awarenessChip" + chip.modelData
-                text: chip.modelData === 0 ? SettingsTexts.text(picker.lang, "off")
-                                           : LocalizedText.minutesText(picker.lang, chip.modelData)
-                selected: chip.modelData === picker.selectedMinutes
-                onClicked: picker.intervalChosen(chip.modelData)
-            }
+        SettingsChip {
+            objectName: "awarenessChip0"
+            text: SettingsTexts.text(picker.lang, "off")
+            selected: picker.selectedMinutes === 0
+            onClicked: picker.intervalChosen(0)
+        }
+        SettingsChip {
+            objectName: "awarenessChip15"
+            text: LocalizedText.minutesText(picker.lang, 15)
+            selected: picker.selectedMinutes === 15
+            onClicked: picker.intervalChosen(15)
+        }
+        SettingsChip {
+            objectName: "awarenessChip30"
+            text: LocalizedText.minutesText(picker.lang, 30)
+            selected: picker.selectedMinutes === 30
+            onClicked: picker.intervalChosen(30)
+        }
+        SettingsChip {
+            objectName: "awarenessChip45"
+            text: LocalizedText.minutesText(picker.lang, 45)
+            selected: picker.selectedMinutes === 45
+            onClicked: picker.intervalChosen(45)
+        }
+        SettingsChip {
+            objectName: "awarenessChip60"
+            text: LocalizedText.minutesText(picker.lang, 60)
+            selected: picker.selectedMinutes === 60
+            onClicked: picker.intervalChosen(60)
+        }
+        SettingsChip {
+            objectName: "awarenessChip90"
+            text: LocalizedText.minutesText(picker.lang, 90)
+            selected: picker.selectedMinutes === 90
+            onClicked: picker.intervalChosen(90)
         }
     }
 }

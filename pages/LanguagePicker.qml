@@ -11,7 +11,6 @@ RowLayout {
 
     signal langChosen(int lang)
 
-    readonly property var langs: [AppLang.En, AppLang.Ar, AppLang.Fr]
 
     Layout.fillWidth: true
     Layout.leftMargin: 20
@@ -20,16 +19,23 @@ RowLayout {
     Layout.bottomMargin: 16
     spacing: 12
 
-    Repeater {
-        model: 3
-        SettingsChip {
-            id: chip
-            required property int index
-            objectName: "languageChip" + chip.index
-            text: SettingsTexts.languageNames[chip.index]
-            selected: picker.langs[chip.index] === picker.selectedLang
-            onClicked: picker.langChosen(picker.langs[chip.index])
-        }
+    SettingsChip {
+        objectName: "languageChip0"
+        text: SettingsTexts.languageNames[AppLang.En]
+        selected: picker.selectedLang === AppLang.En
+        onClicked: picker.langChosen(AppLang.En)
+    }
+    SettingsChip {
+        objectName: "languageChip1"
+        text: SettingsTexts.languageNames[AppLang.Ar]
+        selected: picker.selectedLang === AppLang.Ar
+        onClicked: picker.langChosen(AppLang.Ar)
+    }
+    SettingsChip {
+        objectName: "languageChip2"
+        text: SettingsTexts.languageNames[AppLang.Fr]
+        selected: picker.selectedLang === AppLang.Fr
+        onClicked: picker.langChosen(AppLang.Fr)
     }
 
     Item { Layout.fillWidth: true }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Orlisk.Ui
 
 // The modal explanation of "Sessions Before Long Break": a title, two paragraphs and "Got it", which closes
@@ -44,9 +43,13 @@ Dialog {
         bottomPadding: 8
     }
 
-    contentItem: Flickable {
+    // The dialog's only child: its content takes the body's height, and scrolls when the window is shorter.
+    Flickable {
+        id: bodyView
+        anchors.fill: parent
         LayoutMirroring.enabled: dialog.rightToLeft
         LayoutMirroring.childrenInherit: true
+        implicitWidth: 472
         implicitHeight: body.implicitHeight
         contentHeight: body.implicitHeight
         clip: true
@@ -56,7 +59,7 @@ Dialog {
         Label {
             id: body
             objectName: "dialogBody"
-            width: parent.width
+            width: bodyView.width
             text: SettingsTexts.text(dialog.lang, "sessionsExplanation")
             color: Theme.secondaryText
             font.pixelSize: Theme.bodySize

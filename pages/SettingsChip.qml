@@ -41,7 +41,7 @@ AbstractButton {
     }
 
     contentItem: Item {
-        implicitHeight: label.implicitHeight
+        implicitHeight: boldMetrics.height
 
         Row {
             anchors.centerIn: parent
@@ -56,7 +56,6 @@ AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
             }
             Text {
-                id: label
                 text: chip.text
                 color: chip.foreground
                 font.pixelSize: 14
@@ -70,21 +69,36 @@ AbstractButton {
     background: Item {
         implicitHeight: 36
 
-        // The soft shadow under a selected chip: a few widening, fading rounded layers.
-        Repeater {
-            model: 3
-            Rectangle {
-                id: layer
-                required property int index
-                x: -layer.index - 1
-                y: 2 - layer.index
-                width: parent.width + 2 * (layer.index + 1)
-                height: parent.height + 2 * (layer.index + 1)
-                radius: height / 2
-                color: Theme.accent
-                opacity: chip.selected ? 0.10 - layer.index * 0.03 : 0
-                Behavior on opacity { NumberAnimation { duration: 200 } }
-            }
+        // The soft shadow under a selected chip: widening, fading rounded layers, a little below the chip.
+        Rectangle {
+            x: -1
+            y: 2
+            width: parent.width + 2
+            height: parent.height + 2
+            radius: height / 2
+            color: Theme.accent
+            opacity: chip.selected ? 0.12 : 0
+            Behavior on opacity { NumberAnimation { duration: 200 } }
+        }
+        Rectangle {
+            x: -2
+            y: 1
+            width: parent.width + 4
+            height: parent.height + 5
+            radius: height / 2
+            color: Theme.accent
+            opacity: chip.selected ? 0.07 : 0
+            Behavior on opacity { NumberAnimation { duration: 200 } }
+        }
+        Rectangle {
+            x: -3
+            y: 0
+            width: parent.width + 6
+            height: parent.height + 8
+            radius: height / 2
+            color: Theme.accent
+            opacity: chip.selected ? 0.04 : 0
+            Behavior on opacity { NumberAnimation { duration: 200 } }
         }
         Rectangle {
             anchors.fill: parent

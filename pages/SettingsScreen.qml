@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Orlisk.Settings
 import Orlisk.Ui
 
@@ -12,6 +13,7 @@ Item {
 
     required property SettingsController controller
     // The sound service: previewTone(int index) plays a tone once, previewChime() the awareness chime once.
+    // Typed loosely so that the page does not build on the sound module (hence the two lint directives below).
     required property QtObject sound
 
     readonly property var settings: controller.settings
@@ -53,9 +55,10 @@ Item {
         target: screen.Window.window
         ignoreUnknownSignals: true
         function onActiveFocusItemChanged() {
-            const item = screen.Window.activeFocusItem
-            if (item && item.visualFocus === true)
-                screen.reveal(item)
+            // Controls say whether their focus came from the keyboard; other items never scroll the page.
+            const control = screen.Window.activeFocusItem as T.Control
+            if (control && control.visualFocus)
+                screen.reveal(control)
         }
     }
 
@@ -183,7 +186,7 @@ Item {
                     onToneChosen: (i) => screen.store("alarmTone", i)
                     onPreviewRequested: (i) => {
                         if (screen.sound)
-                            screen.sound.previewTone(i)
+                            screen.sound.previewTone(i) // qmllint disable
                     }
                 }
                 SettingsDivider {
@@ -211,7 +214,7 @@ Item {
                     onIntervalChosen: (minutes) => screen.store("awarenessChimeMinutes", minutes)
                     onListenRequested: {
                         if (screen.sound)
-                            screen.sound.previewChime()
+                            screen.sound.previewChime() // qmllint disable
                     }
                 }
             }

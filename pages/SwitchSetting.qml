@@ -89,28 +89,31 @@ Item {
                     color: toggle.checked ? Theme.switchTrackOn : Theme.track
                     Behavior on color { ColorAnimation { duration: 120 } }
                 }
-                Rectangle {
-                    // Focus and press halo.
-                    anchors.centerIn: thumb
-                    width: 40
-                    height: 40
-                    radius: 20
-                    color: Theme.accentPressed
-                    visible: toggle.pressed || toggle.visualFocus
-                }
-                Rectangle {
-                    id: thumb
+                Item {
+                    // The thumb with its focus and press halo. Leading end when off, trailing end when on;
+                    // mirrored in right-to-left layouts.
                     width: 20
                     height: 20
-                    radius: 10
                     y: (parent.height - height) / 2
-                    // Leading end when off, trailing end when on; mirrored in right-to-left layouts.
                     x: (toggle.checked !== toggle.mirrored) ? parent.width - width : 0
-                    color: toggle.checked ? Theme.accent : Theme.switchThumbOff
-                    border.width: toggle.checked ? 0 : 1
-                    border.color: Qt.rgba(0, 0, 0, 0.08)
                     Behavior on x { NumberAnimation { duration: 120; easing.type: Easing.OutCubic } }
-                    Behavior on color { ColorAnimation { duration: 120 } }
+
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 40
+                        height: 40
+                        radius: 20
+                        color: Theme.accentPressed
+                        visible: toggle.pressed || toggle.visualFocus
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 10
+                        color: toggle.checked ? Theme.accent : Theme.switchThumbOff
+                        border.width: toggle.checked ? 0 : 1
+                        border.color: Qt.rgba(0, 0, 0, 0.08)
+                        Behavior on color { ColorAnimation { duration: 120 } }
+                    }
                 }
             }
             contentItem: Item {}

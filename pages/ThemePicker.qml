@@ -12,8 +12,6 @@ RowLayout {
 
     signal modeChosen(int mode)
 
-    readonly property var modes: [AppThemeMode.System, AppThemeMode.Light, AppThemeMode.Dark]
-    readonly property var roles: ["themeSystem", "themeLight", "themeDark"]
 
     Layout.fillWidth: true
     Layout.leftMargin: 20
@@ -22,17 +20,28 @@ RowLayout {
     Layout.bottomMargin: 16
     spacing: 10
 
-    Repeater {
-        model: 3
-        SettingsChip {
-            id: chip
-            required property int index
-            objectName: "themeChip" + chip.index
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-            text: SettingsTexts.text(picker.lang, picker.roles[chip.index])
-            selected: picker.modes[chip.index] === picker.selectedMode
-            onClicked: picker.modeChosen(picker.modes[chip.index])
-        }
+    SettingsChip {
+        objectName: "themeChip0"
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        text: SettingsTexts.text(picker.lang, "themeSystem")
+        selected: picker.selectedMode === AppThemeMode.System
+        onClicked: picker.modeChosen(AppThemeMode.System)
+    }
+    SettingsChip {
+        objectName: "themeChip1"
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        text: SettingsTexts.text(picker.lang, "themeLight")
+        selected: picker.selectedMode === AppThemeMode.Light
+        onClicked: picker.modeChosen(AppThemeMode.Light)
+    }
+    SettingsChip {
+        objectName: "themeChip2"
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        text: SettingsTexts.text(picker.lang, "themeDark")
+        selected: picker.selectedMode === AppThemeMode.Dark
+        onClicked: picker.modeChosen(AppThemeMode.Dark)
     }
 }
