@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "AppRoot.h"
+#include "MainWindow.h"
 #include "PreferenceStore.h"
 #include "SettingsController.h"
 #include "SystemColorScheme.h"
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
 
 #include <cstdio>
 
@@ -55,14 +57,25 @@ int runApplication(QGuiApplication &app)
     SystemColorScheme colorScheme;
     AppRoot root({.store = &store, .sound = nullptr, .startup = nullptr, .colorScheme = &colorScheme});
 
+    // The window service. The frame builds the window hidden; the service gives it its start-up options
+    // and is the only one that shows it.
+    MainWindow mainWindow(store);
+
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.setInitialProperties({{QStringLiteral("appRoot"), QVariant::fromValue(&root)}});
+    engine.setInitialProperties({{QStringLiteral("appRoot"), QVariant::fromValue(&root)},
+                                 {QStringLiteral("mainWindow"), QVariant::fromValue(&mainWindow)}});
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
                      Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orlisk/App/Main.qml")));
-    if (engine.rootObjects().isEmpty())
+    auto *window = engine.rootObjects().isEmpty() ? nullptr
+                                                  : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (!window)
         return 1;
+
+    // The start-up window options, then the placing and showing, which runs alongside the first frames.
+    mainWindow.attach(window);
+    mainWindow.showWindowAtStart();
     return app.exec();
 }

@@ -6,11 +6,13 @@ import Orlisk.Settings
 import Orlisk.Ui
 
 // The application frame: theme, language and text direction for everything below it. Rebuilt from the
-// settings controller's record each time it notifies.
+// settings controller's record each time it notifies. The window itself (frameless, size, placement,
+// title) is set up and shown by MainWindow; the frame paints every pixel of it.
 ApplicationWindow {
     id: window
 
     required property AppRoot appRoot
+    required property MainWindow mainWindow
     readonly property SettingsController controller: appRoot.settingsController
     readonly property var settings: controller.settings
     readonly property bool rightToLeft: settings.rightToLeft
@@ -20,13 +22,6 @@ ApplicationWindow {
     readonly property bool resolvedDark: settings.themeMode === AppThemeMode.Dark
                                          || (settings.themeMode === AppThemeMode.System && appRoot.systemDark)
 
-    width: 960
-    height: 700
-    minimumWidth: 800
-    minimumHeight: 560
-    visible: true
-    title: "Orlisk Focus"
-    color: Theme.background
     locale: Qt.locale(settings.langCode)
 
     Material.theme: Theme.dark ? Material.Dark : Material.Light
@@ -41,6 +36,8 @@ ApplicationWindow {
     }
     onResolvedDarkChanged: Theme.dark = resolvedDark
 
+    background: Rectangle { color: Theme.background }
+
     Item {
         id: frame
         objectName: "frame"
@@ -51,21 +48,21 @@ ApplicationWindow {
         Loader {
             id: page
             anchors.fill: parent
-            sourceComponent: placeholderHome
+            sourceComponent: home
         }
     }
 
+    WindowResizeEdges {
+        anchors.fill: parent
+        z: 1
+        mainWindow: window.mainWindow
+    }
+
     Component {
-        id: placeholderHome
-        Item {
-            Label {
-                objectName: "frameTitle"
-                anchors.centerIn: parent
-                text: window.frameTitle
-                color: Theme.text
-                font.pixelSize: Theme.titleSize
-                font.weight: Theme.titleWeight
-            }
+        id: home
+        HomeScreen {
+            appRoot: window.appRoot
+            mainWindow: window.mainWindow
         }
     }
 }
