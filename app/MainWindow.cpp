@@ -31,7 +31,12 @@ void MainWindow::attach(QWindow *window)
     m_window = window;
     if (!window)
         return;
-    connect(window, &QWindow::windowStateChanged, this, &MainWindow::windowStateChanged);
+    connect(window, &QWindow::windowStateChanged, this, [this] {
+        const Qt::WindowStates states = m_window->windowStates();
+        if (!states.testFlag(Qt::WindowMinimized))
+            m_statesBeforeMinimize = states;
+        emit windowStateChanged();
+    });
 
     window->setFlags((window->flags() & ~Qt::WindowType_Mask) | Qt::Window | Qt::FramelessWindowHint);
     window->resize(WindowBounds::defaultSize.toSize());
@@ -189,13 +194,14 @@ void MainWindow::saveWindowBounds()
 
 void MainWindow::showActive()
 {
-    const Qt::WindowStates states = m_window->windowStates();
-    if (states.testFlag(Qt::WindowMinimized))
-        m_window->setWindowStates(states & ~Qt::WindowMinimized);
+    // A minimised window reports only that it is minimised; it comes back in the state it had before.
+    if (m_window->windowStates().testFlag(Qt::WindowMinimized))
+        m_window->setWindowStates(m_statesBeforeMinimize & ~Qt::WindowMinimized);
+    // Not show(): it would also return a maximised window to its normal size.
     if (std::exchange(m_maximizeOnShow, false))
         m_window->showMaximized();
     else
-        m_window->show();
+        m_window->setVisible(true);
     m_window->raise();
     m_window->requestActivate();
 }

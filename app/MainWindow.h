@@ -93,6 +93,7 @@ private:
     bool m_boundsSaverAttached = false;
     bool m_startPlacementSettled = false;
     bool m_maximizeOnShow = false;
+    Qt::WindowStates m_statesBeforeMinimize;
     // Restarted by every geometry change; its timeout is the end of a move or resize.
     QTimer m_settle;
 };

@@ -75,7 +75,7 @@ private slots:
             if (maximize) {
                 mainWindow.maximizeWindow();
                 QTRY_VERIFY(mainWindow.maximized());
-                QVERIFY(window.geometry() != normal);
+                QTRY_VERIFY(window.geometry() != normal);
             }
             mainWindow.saveWindowBounds();
         } // the store writes everything out when it goes
@@ -162,6 +162,58 @@ private slots:
         mainWindow.maximizeWindow();
         QTRY_COMPARE(store.getBool(WindowBounds::maximizedKey), true);
         QCOMPARE(store.getDouble(WindowBounds::xKey), 300.0);
+    }
+
+    // Bringing the window forward undoes a minimise and keeps a maximised window maximised; a second launch
+    // also returns it to its normal size.
+    void bringForward_data()
+    {
+        QTest::addColumn<bool>("secondLaunch");
+        QTest::addColumn<bool>("wasMaximized");
+        QTest::addColumn<bool>("wasMinimized");
+        QTest::addColumn<bool>("maximizedAfter");
+
+        QTest::newRow("phase end, minimised from normal") << false << false << true << false;
+        QTest::newRow("phase end, minimised from maximised") << false << true << true << true;
+        QTest::newRow("phase end, maximised") << false << true << false << true;
+        QTest::newRow("second launch, maximised") << true << true << false << false;
+        QTest::newRow("second launch, minimised from maximised") << true << true << true << false;
+    }
+
+    void bringForward()
+    {
+        QFETCH(bool, secondLaunch);
+        QFETCH(bool, wasMaximized);
+        QFETCH(bool, wasMinimized);
+        QFETCH(bool, maximizedAfter);
+
+        PreferenceStore store(prefsPath());
+        openNow(store);
+        QWindow window;
+        MainWindow mainWindow(store);
+        mainWindow.attach(&window);
+        QSignalSpy shown(&mainWindow, &MainWindow::shownAtStart);
+        mainWindow.showWindowAtStart();
+        QVERIFY(shown.wait());
+        if (wasMaximized) {
+            mainWindow.maximizeWindow();
+            QTRY_VERIFY(mainWindow.maximized());
+        }
+        if (wasMinimized) {
+            mainWindow.minimizeWindow();
+            QTRY_VERIFY(window.windowStates().testFlag(Qt::WindowMinimized));
+        }
+
+        bool done = false;
+        if (secondLaunch)
+            mainWindow.showOnSecondLaunch();
+        else
+            mainWindow.bringToFront([&done] { done = true; });
+        QTRY_VERIFY(!window.windowStates().testFlag(Qt::WindowMinimized));
+        QVERIFY(window.isVisible());
+        QTRY_COMPARE(mainWindow.maximized(), maximizedAfter);
+        if (!secondLaunch)
+            QTRY_VERIFY(done);
     }
 
 private:
