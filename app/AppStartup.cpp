@@ -54,12 +54,12 @@ int runApplication(QGuiApplication &app)
     }
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &store, &PreferenceStore::flush);
 
-    SystemColorScheme colorScheme;
-    AppRoot root({.store = &store, .sound = nullptr, .startup = nullptr, .colorScheme = &colorScheme});
-
     // The window service. The frame builds the window hidden; the service gives it its start-up options
     // and is the only one that shows it.
     MainWindow mainWindow(store);
+
+    SystemColorScheme colorScheme;
+    AppRoot root({.store = &store, .sound = nullptr, .startup = nullptr, .colorScheme = &colorScheme});
 
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlApplicationEngine engine;

@@ -86,7 +86,7 @@ Rectangle {
                 }
 
                 // Only the entries that show no label need a tooltip.
-                ToolTip {
+                ShellToolTip {
                     x: nav.atRightEdge ? -implicitWidth - 4 : entry.width + 4
                     y: (entry.height - implicitHeight) / 2
                     visible: !entry.selected && (entry.hovered || entry.visualFocus)

@@ -23,12 +23,18 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: toolTipText
 
-    background: Rectangle {
-        color: button.isClose ? "#D32F2F" : Theme.track
-        opacity: button.hovered ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 100 } }
-
-        FocusRing { anchors.fill: parent; visible: button.visualFocus }
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            color: button.isClose ? "#D32F2F" : Theme.track
+            opacity: button.hovered ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 100 } }
+        }
+        FocusRing {
+            anchors.fill: parent
+            anchors.margins: 2
+            visible: button.visualFocus
+        }
     }
 
     contentItem: Item {
@@ -41,7 +47,7 @@ AbstractButton {
         }
     }
 
-    ToolTip {
+    ShellToolTip {
         // Below the bar: above it would leave the window.
         y: button.height + 4
         x: Math.min(0, (button.width - implicitWidth) / 2)

@@ -5,7 +5,8 @@
 #   scripts/screenshots.sh OUT_DIR [NAME_FILTER]
 #
 # BUILD_DIR (default build-dev) names the build whose OrliskFocus is run. NAME_FILTER, when given, is a
-# grep -E pattern: only the shots whose names match are taken.
+# grep -E pattern: only the shots whose names match are taken. KEEP_PROFILES=1 keeps each shot's profile
+# folder (preferences.json and the program's output in log.txt) and says where.
 #
 # A shot is one `shot NAME THEME LANG [STEP...]` line in the table at the end. THEME is light, dark or
 # system; LANG is en, ar or fr. Steps run in order; `pref:` and `scale:` steps take effect before the start:
@@ -13,7 +14,8 @@
 #                    (e.g. pref:focus_winMaximized=true, pref:sessions='"[...]"')
 #   scale:F          run with display scaling F (QT_SCALE_FACTOR), e.g. scale:2
 #   nav:N            choose navigation entry N (0 timer, 1 stats, 2 settings)
-#   click:X,Y        click at X,Y (logical units from the window's top-left corner)
+#   click:X,Y        click at X,Y (logical units from the window's top-left corner; a negative X counts
+#                    from the right edge, so -38 is 38 units left of it)
 #   hover:X,Y        move the pointer to X,Y and leave it there
 #   key:KEYS         press keys, as xdotool names them (space, Escape, Tab, ctrl+s ...)
 #   wait:SECONDS     wait, e.g. for an animation to finish
@@ -33,12 +35,13 @@ pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
-    rm -rf "$work"
+    [[ -n ${KEEP_PROFILES:-} ]] && echo "profiles kept in $work" >&2 || rm -rf "$work"
 }
 trap cleanup EXIT
 
 # A display of its own, with a window manager so that placing, minimum sizes and the work area hold.
-display_number=$((90 + RANDOM % 400))
+display_number=90
+while [[ -e /tmp/.X$display_number-lock ]]; do display_number=$((display_number + 1)); done
 export DISPLAY=:$display_number
 Xvfb "$DISPLAY" -screen 0 2560x1600x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
@@ -79,10 +82,8 @@ shot() {
     for step in "$@"; do
         case $step in
             nav:*)
-                local n=${step#nav:} width
-                width=$(xdotool getwindowgeometry "$wid" | awk '/Geometry/ { split($2, s, "x"); print s[1] }')
-                width=$(awk -v w="$width" -v f="$scale" 'BEGIN { print int(w / f) }')
-                x=38; [[ $lang == ar ]] && x=$((width - 38))
+                local n=${step#nav:}
+                x=38; [[ $lang == ar ]] && x=-38
                 y=$((44 + 8 + 30 + n * 64))
                 click_at "$wid" "$x" "$y" "$scale"
                 ;;
@@ -104,6 +105,11 @@ shot() {
 
 move_to() {
     local wid=$1 x=$2 y=$3 scale=$4
+    if [[ $x == -* ]]; then
+        local width
+        width=$(xdotool getwindowgeometry "$wid" | awk '/Geometry/ { split($2, s, "x"); print s[1] }')
+        x=$(awk -v w="$width" -v f="$scale" -v v="$x" 'BEGIN { print int(w / f) + v }')
+    fi
     xdotool mousemove --window "$wid" "$(awk -v v="$x" -v f="$scale" 'BEGIN { print int(v * f) }')" \
         "$(awk -v v="$y" -v f="$scale" 'BEGIN { print int(v * f) }')"
     sleep 0.2
@@ -125,6 +131,9 @@ shot home-stats-light-en     light  en    nav:1
 shot home-settings-dark-ar   dark   ar    nav:2
 shot hover-close-light-en    light  en    hover:937,22 wait:1
 shot hover-minimize-dark-en  dark   en    hover:845,22 wait:1
-shot hover-minimize-light-en light  en    hover:845,22
+shot hover-minimize-light-en light  en    hover:845,22 wait:1
 shot focus-keyboard-dark-en  dark   en    key:Tab key:Tab key:Tab key:Tab
+shot focus-close-light-ar    light  ar    key:Tab key:Tab key:Tab
+shot tooltip-nav-dark-ar     dark   ar    hover:-38,146 wait:1
 shot home-dark-en-200        dark   en    scale:2
+shot home-light-ar-150       light  ar    scale:1.5 nav:1
