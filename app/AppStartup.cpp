@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "PreferenceStore.h"
 #include "SettingsController.h"
+#include "SoundService.h"
 #include "SystemColorScheme.h"
 
 #include <QEventLoop>
@@ -54,12 +55,25 @@ int runApplication(QGuiApplication &app)
     }
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &store, &PreferenceStore::flush);
 
+    // The chosen alarm's sound file is made before anything can end a phase.
+    SoundService sound;
+    {
+        QEventLoop loop;
+        bool ready = false;
+        sound.setAlarmTone(loadSettings(store).alarmTone(), [&] {
+            ready = true;
+            loop.quit();
+        });
+        if (!ready)
+            loop.exec();
+    }
+
     // The window service. The frame builds the window hidden; the service gives it its start-up options
     // and is the only one that shows it.
     MainWindow mainWindow(store);
 
     SystemColorScheme colorScheme;
-    AppRoot root({.store = &store, .sound = nullptr, .startup = nullptr, .colorScheme = &colorScheme});
+    AppRoot root({.store = &store, .sound = &sound, .startup = nullptr, .colorScheme = &colorScheme});
 
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlApplicationEngine engine;

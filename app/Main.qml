@@ -7,7 +7,7 @@ import Orlisk.Ui
 
 // The application frame: theme, language and text direction for everything below it. Rebuilt from the
 // settings controller's record each time it notifies. The window itself (frameless, size, placement,
-// title) is set up and shown by MainWindow; the frame paints every pixel of it.
+// title, a transparent background) is set up and shown by MainWindow; the frame paints every pixel of it.
 ApplicationWindow {
     id: window
 
@@ -22,7 +22,9 @@ ApplicationWindow {
     readonly property bool resolvedDark: settings.themeMode === AppThemeMode.Dark
                                          || (settings.themeMode === AppThemeMode.System && appRoot.systemDark)
 
-    locale: Qt.locale(settings.langCode)
+    // Assigned rather than bound: the QML tooling of Qt 6.4 has no type information for `locale`.
+    readonly property string localeName: settings.langCode
+    onLocaleNameChanged: window.locale = Qt.locale(localeName)
 
     Material.theme: Theme.dark ? Material.Dark : Material.Light
     Material.accent: Theme.accent
@@ -31,12 +33,17 @@ ApplicationWindow {
     Material.foreground: Theme.text
 
     Component.onCompleted: {
+        window.locale = Qt.locale(localeName)
         Theme.dark = resolvedDark
         Theme.animated = true
     }
     onResolvedDarkChanged: Theme.dark = resolvedDark
 
-    background: Rectangle { color: Theme.background }
+    // The page background (0xFFF4F4F6 light, 0xFF0D0D0D dark) under every page.
+    background: Rectangle {
+        objectName: "pageBackground"
+        color: Theme.background
+    }
 
     Item {
         id: frame
