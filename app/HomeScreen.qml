@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import Orlisk.App
 import Orlisk.Settings
-import Orlisk.Ui
 
 // What the user sees after the first-run guide: the title bar across the top and, below it, the navigation
 // strip, a 1-unit line and the page area. The row follows the text direction (the strip at the right edge

@@ -52,10 +52,10 @@ ApplicationWindow {
         LayoutMirroring.enabled: window.rightToLeft
         LayoutMirroring.childrenInherit: true
 
-        Loader {
-            id: page
+        HomeScreen {
             anchors.fill: parent
-            sourceComponent: home
+            appRoot: window.appRoot
+            mainWindow: window.mainWindow
         }
     }
 
@@ -63,13 +63,5 @@ ApplicationWindow {
         anchors.fill: parent
         z: 1
         mainWindow: window.mainWindow
-    }
-
-    Component {
-        id: home
-        HomeScreen {
-            appRoot: window.appRoot
-            mainWindow: window.mainWindow
-        }
     }
 }
