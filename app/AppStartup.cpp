@@ -2,11 +2,14 @@
 
 #include "AppPaths.h"
 #include "AppRoot.h"
+#include "ExecutablePath.h"
 #include "MainWindow.h"
 #include "PreferenceStore.h"
 #include "SettingsController.h"
+#include "SingleInstanceGuard.h"
 #include "SoundService.h"
 #include "SystemColorScheme.h"
+#include "SystemLaunchAtStartup.h"
 
 #include <QEventLoop>
 #include <QFutureWatcher>
@@ -47,6 +50,11 @@ int runApplication(QGuiApplication &app)
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Orlisk Focus"));
     QGuiApplication::setApplicationVersion(QStringLiteral(ORLISK_VERSION));
 
+    // One instance per user: a later launch hands its arguments to the running one and ends here.
+    SingleInstanceGuard guard;
+    if (!guard.ensureSingleInstance(QCoreApplication::arguments().mid(1)))
+        return 0;
+
     PreferenceStore store(appSupportFolder() + QStringLiteral("/preferences.json"));
     if (!openStore(store)) {
         // The file exists but cannot be read (permissions): run on an empty store that writes nothing back
@@ -71,9 +79,12 @@ int runApplication(QGuiApplication &app)
     // The window service. The frame builds the window hidden; the service gives it its start-up options
     // and is the only one that shows it.
     MainWindow mainWindow(store);
+    // A later launch brings this window forward (before the window is shown, start-up shows it anyway).
+    QObject::connect(&guard, &SingleInstanceGuard::launchReceived, &mainWindow, &MainWindow::showOnSecondLaunch);
 
     SystemColorScheme colorScheme;
-    AppRoot root({.store = &store, .sound = &sound, .startup = nullptr, .colorScheme = &colorScheme});
+    SystemLaunchAtStartup launchAtStartup(executablePath());
+    AppRoot root({.store = &store, .sound = &sound, .startup = &launchAtStartup, .colorScheme = &colorScheme});
 
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlApplicationEngine engine;
