@@ -4,6 +4,7 @@
 #include "SettingsController.h"
 #include "SystemClock.h"
 #include "SystemColorScheme.h"
+#include "TimerOutlets.h"
 
 AppRoot::AppRoot(const Services &services, QObject *parent)
     : QObject(parent)
@@ -11,8 +12,10 @@ AppRoot::AppRoot(const Services &services, QObject *parent)
     , m_settings(std::make_unique<SettingsController>(*services.store, services.sound, services.startup))
     , m_clock(std::make_unique<SystemClock>())
     , m_ticker(std::make_unique<PreciseTicker>())
-    // The session log, sound and window outlets join as those services are built.
-    , m_focusTimer(std::make_unique<FocusTimer>(*m_settings, *m_clock, *m_ticker, FocusTimer::Outlets{}))
+    , m_timerSounds(services.sound ? std::make_unique<SoundServiceTimerSounds>(*services.sound) : nullptr)
+    , m_focusTimer(std::make_unique<FocusTimer>(
+          *m_settings, *m_clock, *m_ticker,
+          FocusTimer::Outlets{.recorder = nullptr, .sounds = m_timerSounds.get(), .window = services.window}))
 {
     m_focusTimer->applySettings();
     connect(m_settings.get(), &SettingsController::settingsChanged, m_focusTimer.get(), &FocusTimer::applySettings);

@@ -10,8 +10,9 @@ class PreferenceStore;
 #include "FocusTimer.h"
 #include "SettingsController.h"
 #include "SoundService.h"
-class SoundService;
 class PreciseTicker;
+class TimerSounds;
+class WindowActivator;
 class SystemClock;
 class SystemColorScheme;
 
@@ -34,6 +35,7 @@ public:
         SoundService *sound = nullptr;           // may be null: no sound
         LaunchAtStartup *startup = nullptr;      // may be null
         SystemColorScheme *colorScheme = nullptr; // may be null: light
+        WindowActivator *window = nullptr;       // may be null: the timer does not bring a window forward
     };
 
     explicit AppRoot(const Services &services, QObject *parent = nullptr);
@@ -52,5 +54,6 @@ private:
     std::unique_ptr<SettingsController> m_settings;
     std::unique_ptr<SystemClock> m_clock;
     std::unique_ptr<PreciseTicker> m_ticker;
+    std::unique_ptr<TimerSounds> m_timerSounds;
     std::unique_ptr<FocusTimer> m_focusTimer;
 };

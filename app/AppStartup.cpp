@@ -2,6 +2,7 @@
 
 #include "AppPaths.h"
 #include "AppRoot.h"
+#include "TimerOutlets.h"
 #include "ExecutablePath.h"
 #include "MainWindow.h"
 #include "PreferenceStore.h"
@@ -84,7 +85,12 @@ int runApplication(QGuiApplication &app)
 
     SystemColorScheme colorScheme;
     SystemLaunchAtStartup launchAtStartup(executablePath());
-    AppRoot root({.store = &store, .sound = &sound, .startup = &launchAtStartup, .colorScheme = &colorScheme});
+    MainWindowActivator windowActivator(mainWindow);
+    AppRoot root({.store = &store,
+                  .sound = &sound,
+                  .startup = &launchAtStartup,
+                  .colorScheme = &colorScheme,
+                  .window = &windowActivator});
 
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlApplicationEngine engine;
