@@ -48,6 +48,14 @@ QDateTime LocalZoneCache::fromLocal(QDate date, QTime time)
     return QDateTime(date, time, Qt::OffsetFromUTC, offset);
 }
 
+qint64 LocalZoneCache::epochMsFromLocal(QDate date, int msOfDay)
+{
+    const int offset = localDayOffset(date);
+    if (offset == mixed)
+        return QDateTime(date, QTime::fromMSecsSinceStartOfDay(msOfDay)).toMSecsSinceEpoch();
+    return (date.toJulianDay() - 2440588) * msPerDay + msOfDay - qint64(offset) * 1000;
+}
+
 LocalZoneCache::Reading LocalZoneCache::toLocal(const QDateTime &dateTime)
 {
     if (dateTime.timeSpec() == Qt::LocalTime)

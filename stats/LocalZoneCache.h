@@ -20,6 +20,10 @@ public:
     // that is skipped or repeated resolves as Qt resolves it), otherwise one with the fixed local offset.
     [[nodiscard]] QDateTime fromLocal(QDate date, QTime time);
 
+    // The same instant in milliseconds since the epoch, for a reading given as a date and milliseconds
+    // since its midnight (0 .. 86,399,999).
+    [[nodiscard]] qint64 epochMsFromLocal(QDate date, int msOfDay);
+
     struct Reading
     {
         QDate date;

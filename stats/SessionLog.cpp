@@ -2,6 +2,7 @@
 
 #include "LocalZoneCache.h"
 #include "PreferenceStore.h"
+#include "SessionRecordJson.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,14 +36,45 @@ std::optional<QString> storedText(const PreferenceStore &store)
     return std::nullopt;
 }
 
-SessionRecordsRead readStored(const PreferenceStore &store, std::optional<QString> *text = nullptr)
+SessionRecordsRead readStored(const PreferenceStore &store)
 {
     const std::optional<QString> stored = storedText(store);
-    if (text)
-        *text = stored;
     if (!stored)
         return {};
-    return sessionRecordsFromJson(stored->toUtf8());
+    return sessionRecordsFromJson(QStringView(*stored));
+}
+
+// The stored text with `record` appended and every record that ended before `cutOff` removed, when `stored`
+// is in the form the log writes and every record in it is readable; none otherwise. Kept elements are
+// copied as they are, which is what writing their records again would give.
+std::optional<QString> appendToWritten(QStringView stored, const SessionRecord &record, qint64 cutOff)
+{
+    const std::optional<QList<sessionjson::WrittenElement>> elements = sessionjson::scanWritten(stored);
+    if (!elements)
+        return std::nullopt;
+    LocalZoneCache zone;
+    QString out;
+    out.reserve(stored.size() + 160);
+    out.append(u'[');
+    for (const sessionjson::WrittenElement &element : *elements) {
+        const std::optional<sessionjson::WrittenTime> end = sessionjson::readWrittenTime(element.endTime);
+        if (!end || !sessionjson::readWrittenTime(element.startTime))
+            return std::nullopt;
+        if (zone.epochMsFromLocal(end->date, end->msOfDay) * 1000 + end->micros < cutOff)
+            continue;
+        if (out.size() > 1)
+            out.append(u',');
+        out.append(element.text);
+    }
+    if (record.endTime.epochMicros() >= cutOff) {
+        QByteArray added;
+        sessionjson::appendRecord(added, zone, record);
+        if (out.size() > 1)
+            out.append(u',');
+        out.append(QString::fromUtf8(added));
+    }
+    out.append(u']');
+    return out;
 }
 
 // Writes `bytes` to a new file "<folder>/sessions-unreadable-<stamp>.json" (or "...-<stamp>-2.json" and
@@ -85,8 +117,16 @@ QList<SessionRecord> SessionLog::loadRecords() const
 
 void SessionLog::appendRecord(const SessionRecord &record, std::function<void(bool ok)> done)
 {
-    std::optional<QString> text;
-    SessionRecordsRead read = readStored(m_store, &text);
+    const qint64 cutOff = m_clock.now().epochMicros() - keptMicros;
+    const std::optional<QString> text = storedText(m_store);
+    if (text) {
+        if (std::optional<QString> appended = appendToWritten(*text, record, cutOff)) {
+            m_store.setString(storeKey, *appended, std::move(done));
+            return;
+        }
+    }
+
+    SessionRecordsRead read = text ? sessionRecordsFromJson(QStringView(*text)) : SessionRecordsRead{};
     const bool unreadable = text && !text->isEmpty() && (!read.isArray || read.unreadableCount > 0);
     if (unreadable && *text != m_savedAsideText) {
         // Keep what could not be read before this write replaces it; then append as usual.
@@ -107,7 +147,6 @@ void SessionLog::appendRecord(const SessionRecord &record, std::function<void(bo
     }
 
     read.records.append(record);
-    const qint64 cutOff = m_clock.now().epochMicros() - keptMicros;
     read.records.removeIf([cutOff](const SessionRecord &r) { return r.endTime.epochMicros() < cutOff; });
     m_store.setString(storeKey, QString::fromUtf8(sessionRecordsToJson(read.records)), std::move(done));
 }

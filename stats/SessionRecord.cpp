@@ -1,6 +1,6 @@
 #include "SessionRecord.h"
 
-#include "LocalZoneCache.h"
+#include "SessionRecordJson.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,8 +27,9 @@ void appendDigits(QByteArray &out, qint64 n, int width)
 void appendLocalTime(QByteArray &out, LocalZoneCache &zone, const LocalTime &time)
 {
     const LocalZoneCache::Reading local = zone.toLocal(time.time);
+    int qtYear = 0, month = 0, day = 0;
+    local.date.getDate(&qtYear, &month, &day);
     // QDate has no year 0: its year -1 is the year 0000 of ISO 8601.
-    const int qtYear = local.date.year();
     const qint64 year = qtYear < 0 ? qint64(qtYear) + 1 : qtYear;
     if (year >= 0 && year <= 9999) {
         appendDigits(out, year, 4);
@@ -36,23 +37,41 @@ void appendLocalTime(QByteArray &out, LocalZoneCache &zone, const LocalTime &tim
         out.append(year < 0 ? '-' : '+');
         appendDigits(out, year < 0 ? -year : year, 6);
     }
-    out.append('-');
-    appendDigits(out, local.date.month(), 2);
-    out.append('-');
-    appendDigits(out, local.date.day(), 2);
-    out.append('T');
-    appendDigits(out, local.time.hour(), 2);
-    out.append(':');
-    appendDigits(out, local.time.minute(), 2);
-    out.append(':');
-    appendDigits(out, local.time.second(), 2);
-    out.append('.');
-    appendDigits(out, local.time.msec(), 3);
+    const int ms = local.time.msecsSinceStartOfDay();
+    char buffer[] = "-MM-DDTHH:mm:ss.zzz";
+    const auto put = [&buffer](int at, int value) {
+        buffer[at] = char('0' + value / 10);
+        buffer[at + 1] = char('0' + value % 10);
+    };
+    put(1, month);
+    put(4, day);
+    put(7, ms / 3'600'000);
+    put(10, ms / 60'000 % 60);
+    put(13, ms / 1000 % 60);
+    buffer[16] = char('0' + ms % 1000 / 100);
+    buffer[17] = char('0' + ms % 100 / 10);
+    buffer[18] = char('0' + ms % 10);
+    out.append(buffer, sizeof buffer - 1);
     if (time.micros != 0)
         appendDigits(out, time.micros, 3);
 }
 
-void appendRecord(QByteArray &out, LocalZoneCache &zone, const SessionRecord &record)
+const char *typeNameLatin1(SessionType type)
+{
+    switch (type) {
+    case SessionType::shortBreak:
+        return "shortBreak";
+    case SessionType::longBreak:
+        return "longBreak";
+    case SessionType::work:
+        break;
+    }
+    return "work";
+}
+
+} // namespace
+
+void sessionjson::appendRecord(QByteArray &out, LocalZoneCache &zone, const SessionRecord &record)
 {
     out.append("{\"id\":");
     const auto plain = [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x80 && c != u'"' && c != u'\\'; };
@@ -70,10 +89,12 @@ void appendRecord(QByteArray &out, LocalZoneCache &zone, const SessionRecord &re
     out.append("\",\"endTime\":\"");
     appendLocalTime(out, zone, record.endTime);
     out.append("\",\"type\":\"");
-    out.append(sessionTypeName(record.type).toLatin1());
+    out.append(typeNameLatin1(record.type));
     out.append("\",\"completed\":");
     out.append(record.completed ? "true}" : "false}");
 }
+
+namespace {
 
 // Reads `count` digits at `pos`; -1 when they are not all digits.
 int readDigits(QStringView text, qsizetype &pos, int count)
@@ -91,7 +112,9 @@ int readDigits(QStringView text, qsizetype &pos, int count)
     return value;
 }
 
-std::optional<LocalTime> parseLocalTime(QStringView text, LocalZoneCache &zone)
+} // namespace
+
+std::optional<LocalTime> sessionjson::parseLocalTime(QStringView text, LocalZoneCache &zone)
 {
     qsizetype pos = 0;
     // Year: four digits, or a sign and four to six digits.
@@ -191,6 +214,8 @@ std::optional<LocalTime> parseLocalTime(QStringView text, LocalZoneCache &zone)
     return LocalTime{instant.toLocalTime(), micros};
 }
 
+namespace {
+
 std::optional<SessionRecord> recordFromJson(const QJsonObject &object, LocalZoneCache &zone)
 {
     const QJsonValue id = object.value(QLatin1String("id"));
@@ -203,8 +228,8 @@ std::optional<SessionRecord> recordFromJson(const QJsonObject &object, LocalZone
     const std::optional<SessionType> kind = sessionTypeFromName(type.toString());
     if (!kind)
         return std::nullopt;
-    std::optional<LocalTime> startTime = parseLocalTime(start.toString(), zone);
-    std::optional<LocalTime> endTime = parseLocalTime(end.toString(), zone);
+    std::optional<LocalTime> startTime = sessionjson::parseLocalTime(start.toString(), zone);
+    std::optional<LocalTime> endTime = sessionjson::parseLocalTime(end.toString(), zone);
     if (!startTime || !endTime)
         return std::nullopt;
     return SessionRecord{id.toString(), std::move(*startTime), std::move(*endTime), *kind, completed.toBool()};
@@ -249,14 +274,14 @@ QString formatLocalTime(const LocalTime &time)
 std::optional<LocalTime> parseLocalTime(QStringView text)
 {
     LocalZoneCache zone;
-    return parseLocalTime(text, zone);
+    return sessionjson::parseLocalTime(text, zone);
 }
 
 QByteArray SessionRecord::toJson() const
 {
     LocalZoneCache zone;
     QByteArray out;
-    appendRecord(out, zone, *this);
+    sessionjson::appendRecord(out, zone, *this);
     return out;
 }
 
@@ -275,23 +300,39 @@ QByteArray sessionRecordsToJson(const QList<SessionRecord> &records)
     for (qsizetype i = 0; i < records.size(); ++i) {
         if (i > 0)
             out.append(',');
-        appendRecord(out, zone, records[i]);
+        sessionjson::appendRecord(out, zone, records[i]);
     }
     out.append(']');
     return out;
 }
 
-SessionRecordsRead sessionRecordsFromJson(const QByteArray &json)
+SessionRecordsRead sessionRecordsFromJson(QStringView json)
 {
     SessionRecordsRead result;
+    LocalZoneCache zone;
+    if (const std::optional<QList<sessionjson::WrittenElement>> written = sessionjson::scanWritten(json)) {
+        result.isArray = true;
+        result.records.reserve(written->size());
+        for (const sessionjson::WrittenElement &element : *written) {
+            std::optional<LocalTime> start = sessionjson::parseLocalTime(element.startTime, zone);
+            std::optional<LocalTime> end = sessionjson::parseLocalTime(element.endTime, zone);
+            if (start && end) {
+                result.records.append({element.id.toString(), std::move(*start), std::move(*end), element.type,
+                                       element.completed});
+            } else {
+                ++result.unreadableCount;
+            }
+        }
+        return result;
+    }
+
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isArray())
         return result;
     result.isArray = true;
     const QJsonArray array = document.array();
     result.records.reserve(array.size());
-    LocalZoneCache zone;
     for (const QJsonValue &element : array) {
         std::optional<SessionRecord> record;
         if (element.isObject())
@@ -302,4 +343,135 @@ SessionRecordsRead sessionRecordsFromJson(const QByteArray &json)
             ++result.unreadableCount;
     }
     return result;
+}
+
+SessionRecordsRead sessionRecordsFromJson(const QByteArray &json)
+{
+    return sessionRecordsFromJson(QString::fromUtf8(json));
+}
+
+namespace {
+
+// The written form of a time: "yyyy-MM-ddTHH:mm:ss.zzz", three more digits when the microseconds are not
+// zero, a signed six-digit year outside 0..9999.
+bool isWrittenTime(QStringView t)
+{
+    qsizetype pos = 0;
+    const auto digits = [&t, &pos](int count) {
+        for (int i = 0; i < count; ++i, ++pos) {
+            if (pos >= t.size() || t[pos].unicode() < u'0' || t[pos].unicode() > u'9')
+                return false;
+        }
+        return true;
+    };
+    const auto is = [&t, &pos](char16_t c) { return pos < t.size() && t[pos++].unicode() == c; };
+    if (!t.isEmpty() && (t[0] == u'+' || t[0] == u'-')) {
+        ++pos;
+        if (!digits(6))
+            return false;
+        const QStringView year = t.sliced(1, 6);
+        if (t[0] == u'+' ? year < u"010000" : year == u"000000")
+            return false;
+    } else if (!digits(4)) {
+        return false;
+    }
+    if (!(is(u'-') && digits(2) && is(u'-') && digits(2) && is(u'T') && digits(2) && is(u':') && digits(2)
+          && is(u':') && digits(2) && is(u'.') && digits(3)))
+        return false;
+    if (pos == t.size())
+        return true;
+    return digits(3) && pos == t.size() && t.sliced(pos - 3) != u"000";
+}
+
+} // namespace
+
+std::optional<sessionjson::WrittenTime> sessionjson::readWrittenTime(QStringView text)
+{
+    if (!isWrittenTime(text))
+        return std::nullopt;
+    const qsizetype y = text[0] == u'+' || text[0] == u'-' ? 7 : 4; // length of the year
+    if (y == 7) {
+        // Six-digit years are rare enough for the general reader.
+        LocalZoneCache zone;
+        const std::optional<LocalTime> time = parseLocalTime(text, zone);
+        if (!time)
+            return std::nullopt;
+        return WrittenTime{time->time.date(), time->time.time().msecsSinceStartOfDay(), time->micros};
+    }
+    const auto number = [&text](qsizetype at, int count) {
+        int value = 0;
+        for (int i = 0; i < count; ++i)
+            value = value * 10 + (text[at + i].unicode() - u'0');
+        return value;
+    };
+    const int year = number(0, 4);
+    const QDate date(year == 0 ? -1 : year, number(y + 1, 2), number(y + 4, 2));
+    const int hour = number(y + 7, 2), minute = number(y + 10, 2), second = number(y + 13, 2);
+    if (!date.isValid() || hour > 23 || minute > 59 || second > 59)
+        return std::nullopt;
+    const int ms = ((hour * 60 + minute) * 60 + second) * 1000 + number(y + 16, 3);
+    const int micros = text.size() > y + 19 ? number(y + 19, 3) : 0;
+    return WrittenTime{date, ms, micros};
+}
+
+std::optional<QList<sessionjson::WrittenElement>> sessionjson::scanWritten(QStringView text)
+{
+    qsizetype pos = 0;
+    const auto take = [&text, &pos](QLatin1String literal) {
+        if (!text.sliced(pos).startsWith(literal))
+            return false;
+        pos += literal.size();
+        return true;
+    };
+    // The rest of a string whose opening quote was taken; none with an escape or a control character.
+    const auto string = [&text, &pos](QStringView &out) {
+        const qsizetype start = pos;
+        for (; pos < text.size(); ++pos) {
+            const char16_t c = text[pos].unicode();
+            if (c == u'"') {
+                out = text.sliced(start, pos - start);
+                ++pos;
+                return true;
+            }
+            if (c == u'\\' || c < 0x20)
+                return false;
+        }
+        return false;
+    };
+
+    QList<WrittenElement> elements;
+    if (!take(QLatin1String("[")))
+        return std::nullopt;
+    if (take(QLatin1String("]")))
+        return pos == text.size() ? std::optional(elements) : std::nullopt;
+    for (;;) {
+        WrittenElement e;
+        QStringView type;
+        const qsizetype begin = pos;
+        if (!take(QLatin1String(R"({"id":")")) || !string(e.id)
+            || !take(QLatin1String(R"(,"startTime":")")) || !string(e.startTime) || !isWrittenTime(e.startTime)
+            || !take(QLatin1String(R"(,"endTime":")")) || !string(e.endTime) || !isWrittenTime(e.endTime)
+            || !take(QLatin1String(R"(,"type":")")) || !string(type) || !take(QLatin1String(R"(,"completed":)")))
+            return std::nullopt;
+        const std::optional<SessionType> kind = sessionTypeFromName(type);
+        if (!kind)
+            return std::nullopt;
+        e.type = *kind;
+        if (take(QLatin1String("true}")))
+            e.completed = true;
+        else if (take(QLatin1String("false}")))
+            e.completed = false;
+        else
+            return std::nullopt;
+        e.text = text.sliced(begin, pos - begin);
+        elements.append(e);
+        if (take(QLatin1String(",")))
+            continue;
+        if (take(QLatin1String("]")))
+            break;
+        return std::nullopt;
+    }
+    if (pos != text.size())
+        return std::nullopt;
+    return elements;
 }

@@ -84,7 +84,8 @@ struct SessionRecordsRead
 // The stored form of a log: one compact JSON array of the records' objects, in the given order.
 [[nodiscard]] QByteArray sessionRecordsToJson(const QList<SessionRecord> &records);
 // Reads a stored log. Text that is not a JSON array gives no records and `isArray` false.
-[[nodiscard]] SessionRecordsRead sessionRecordsFromJson(const QByteArray &json);
+[[nodiscard]] SessionRecordsRead sessionRecordsFromJson(QStringView json);
+[[nodiscard]] SessionRecordsRead sessionRecordsFromJson(const QByteArray &json); // UTF-8
 
 // Where finished work goes. `done(ok)` runs once the record is stored, or storing it failed.
 class SessionRecorder

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -200,6 +201,42 @@ private slots:
         QCOMPARE(idsOf(read.records), (QStringList{"at cut-off", "89 days ago", added.id}));
         QCOMPARE(read.unreadableCount, 0);
         QCOMPARE(log.records().size(), 4); // appending neither reloads nor notifies
+    }
+
+    // The log's own compact form is appended to without being decoded; any other layout of the same
+    // records goes through the general reader. Both must give the same records and the same new text.
+    void appendGivesTheSameTextWhateverTheStoredLayout_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("as the log writes it") << 0;
+        QTest::newRow("indented") << 1;
+        QTest::newRow("keys sorted") << 2;
+    }
+    void appendGivesTheSameTextWhateverTheStoredLayout()
+    {
+        QFETCH(int, layout);
+        const qint64 cutOff = noon.epochMicros() - SessionLog::keptMicros;
+        const QList<SessionRecord> records = {
+            makeRecord(LocalTime::fromEpochMicros(cutOff - 3'000'000'001), LocalTime::fromEpochMicros(cutOff - 1)),
+            makeRecord(LocalTime::fromEpochMicros(cutOff - 3'000'000'000), LocalTime::fromEpochMicros(cutOff)),
+            makeRecord(localAt(today.addDays(-1), QTime(23, 50), 1), localAt(today, QTime(0, 40, 0, 999), 999)),
+            makeRecord(localAt(today, QTime(8, 0)), localAt(today, QTime(8, 10)), SessionType::shortBreak),
+            makeRecord(localAt(today, QTime(9, 0)), localAt(today, QTime(9, 30)), SessionType::longBreak, false),
+        };
+        const QByteArray compact = sessionRecordsToJson(records);
+        const QJsonDocument document = QJsonDocument::fromJson(compact);
+        const QByteArray stored = layout == 0 ? compact
+                                : layout == 1 ? document.toJson(QJsonDocument::Indented)
+                                              : document.toJson(QJsonDocument::Compact);
+        QCOMPARE(stored == compact, layout == 0);
+        Fixture fx(QString::fromUtf8(stored));
+        SessionLog log(fx.store, fx.clock);
+        QCOMPARE(sessionRecordsToJson(log.records()), compact);
+
+        const SessionRecord added = workOf(localAt(today, QTime(11, 0), 250), 1500);
+        QVERIFY(appendAndWait(log, added));
+        QCOMPARE(fx.stored(), QString::fromUtf8(sessionRecordsToJson(records.mid(1) + QList{added})));
+        QVERIFY(fx.asideFiles().isEmpty());
     }
 
     void appendReadsTheStoreAfresh()
