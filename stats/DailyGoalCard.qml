@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orlisk.Settings
+import Orlisk.Stats
 import Orlisk.Ui
 
 // Today's progress toward the daily goal, for the timer page: the title and "hours / goal" above a bar;

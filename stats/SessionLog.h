@@ -40,10 +40,11 @@ class SessionLog : public QObject, public SessionRecorder
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("owned by the application root")
-    Q_PROPERTY(qint64 todayMinutes READ todayMinutes NOTIFY recordsChanged)
+    // Whole minutes (as a QML number).
+    Q_PROPERTY(double todayMinutes READ todayMinutes NOTIFY recordsChanged)
     // The number of `todaySessions`.
     Q_PROPERTY(int todaySessionCount READ todaySessionCount NOTIFY recordsChanged)
-    Q_PROPERTY(qint64 allTimeMinutes READ allTimeMinutes NOTIFY recordsChanged)
+    Q_PROPERTY(double allTimeMinutes READ allTimeMinutes NOTIFY recordsChanged)
     Q_PROPERTY(int allTimeSessionCount READ allTimeSessionCount NOTIFY recordsChanged)
     // `lastSevenDays` for QML: seven objects { date: "yyyy-MM-dd", dayOfWeek: 1 (Monday) .. 7, minutes,
     // today: bool }, oldest first, today last.

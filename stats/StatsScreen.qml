@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orlisk.Settings
+import Orlisk.Stats
 import Orlisk.Ui
 
 // The statistics page: today, all time and the daily goal, then the last seven days as a bar chart.
@@ -35,7 +36,8 @@ Item {
             text: screen.tr("الإحصائيات", "Statistics", "Statistiques")
             color: Theme.text
             font.pixelSize: 32
-            font.weight: Font.Light
+            // Light faces often lack Arabic letters, and a fallback per letter breaks their joining.
+            font.weight: screen.lang === AppLang.Ar ? Font.Normal : Font.Light
         }
 
         Row {

@@ -69,18 +69,19 @@ public:
     Q_INVOKABLE QString hourAxisLabel(int lang, double hours) const;
     Q_INVOKABLE QString weekdayName(int lang, int dayOfWeek) const;
 
-    Q_INVOKABLE int chartMaxHours(qint64 largestMinutes) const { return stats::chartMaxHours(largestMinutes); }
+    // Minutes come from QML as numbers; they are whole minutes.
+    Q_INVOKABLE int chartMaxHours(double largestMinutes) const { return stats::chartMaxHours(qint64(largestMinutes)); }
     Q_INVOKABLE int chartGridStep(int maxHours) const { return stats::chartGridStep(maxHours); }
-    Q_INVOKABLE bool goalReached(qint64 todayMinutes, int goalHours) const
+    Q_INVOKABLE bool goalReached(double todayMinutes, int goalHours) const
     {
-        return stats::goalReached(todayMinutes, goalHours);
+        return stats::goalReached(qint64(todayMinutes), goalHours);
     }
-    Q_INVOKABLE double hoursLeft(qint64 todayMinutes, int goalHours) const
+    Q_INVOKABLE double hoursLeft(double todayMinutes, int goalHours) const
     {
-        return stats::hoursLeft(todayMinutes, goalHours);
+        return stats::hoursLeft(qint64(todayMinutes), goalHours);
     }
-    Q_INVOKABLE double goalProgress(qint64 todayMinutes, int goalHours) const
+    Q_INVOKABLE double goalProgress(double todayMinutes, int goalHours) const
     {
-        return stats::goalProgress(todayMinutes, goalHours);
+        return stats::goalProgress(qint64(todayMinutes), goalHours);
     }
 };

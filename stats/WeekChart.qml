@@ -1,5 +1,5 @@
 import QtQuick
-import Orlisk.Settings
+import Orlisk.Stats
 import Orlisk.Ui
 
 // The bar chart of the last seven days: one bar per day from 0 up to its hours, on a full-height track from
@@ -107,7 +107,7 @@ Item {
                     width: parent.width
                     height: Math.min(parent.height, parent.height * column.hours / chart.maxHours)
                     clip: true
-                    Behavior on height { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+                    Behavior on height { NumberAnimation { duration: 150 } }
                     Rectangle {
                         width: parent.width
                         height: parent.height + chart.barRadius
