@@ -68,9 +68,12 @@ struct SessionRecord
 // "2026-03-02T13:30:00.000", "2026-03-02T13:30:00.000250". Years outside 0..9999 are written with a sign
 // and six digits ("+012026-...").
 [[nodiscard]] QString formatLocalTime(const LocalTime &time);
-// Reads ISO 8601 date-time text as local time: a date, "T" or a blank, hours and minutes, optionally
+// Reads ISO 8601 date-time text as local time: a date, then optionally "T" (or a blank), hours and minutes,
 // seconds and a fraction (kept to the microsecond; finer digits are dropped). Text with a zone designator
 // ("Z", "+02:00") names an instant, which is then taken in local time. None for anything else.
+// The result's date() and time() are the local reading; its QDateTime may hold the local offset of that
+// instant as a fixed offset instead of being in local time, which is the same instant (building local
+// QDateTimes one by one is slow for a whole log).
 [[nodiscard]] std::optional<LocalTime> parseLocalTime(QStringView text);
 
 // What a stored log read back as.
