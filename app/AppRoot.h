@@ -8,7 +8,8 @@
 class LaunchAtStartup;
 class PreferenceStore;
 #include "SettingsController.h"
-class SoundSettingsTarget;
+#include "SoundService.h"
+class SoundService;
 class SystemColorScheme;
 
 // The composition root: owns the program's long-lived objects, wires them to each other and hands them to
@@ -19,13 +20,14 @@ class AppRoot : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("created by the program's entry")
     Q_PROPERTY(SettingsController *settingsController READ settingsController CONSTANT)
+    Q_PROPERTY(SoundService *sound READ sound CONSTANT)
     Q_PROPERTY(bool systemDark READ systemDark NOTIFY systemDarkChanged)
 
 public:
     struct Services
     {
         PreferenceStore *store = nullptr;        // open; required
-        SoundSettingsTarget *sound = nullptr;    // may be null
+        SoundService *sound = nullptr;           // may be null: no sound
         LaunchAtStartup *startup = nullptr;      // may be null
         SystemColorScheme *colorScheme = nullptr; // may be null: light
     };
@@ -34,6 +36,7 @@ public:
     ~AppRoot() override;
 
     [[nodiscard]] SettingsController *settingsController() const { return m_settings.get(); }
+    [[nodiscard]] SoundService *sound() const { return m_services.sound; }
     [[nodiscard]] bool systemDark() const;
 
 signals:

@@ -2,15 +2,20 @@
 
 #include "AppPaths.h"
 #include "AppRoot.h"
+#include "ExecutablePath.h"
 #include "PreferenceStore.h"
 #include "SettingsController.h"
+#include "SingleInstanceGuard.h"
+#include "SoundService.h"
 #include "SystemColorScheme.h"
+#include "SystemLaunchAtStartup.h"
 
 #include <QEventLoop>
 #include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
+#include <QQuickWindow>
 
 #include <cstdio>
 
@@ -44,6 +49,21 @@ int runApplication(QGuiApplication &app)
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Orlisk Focus"));
     QGuiApplication::setApplicationVersion(QStringLiteral(ORLISK_VERSION));
 
+    // One instance per user: a later launch hands its arguments to the running one and ends here.
+    SingleInstanceGuard guard;
+    if (!guard.ensureSingleInstance(QCoreApplication::arguments().mid(1)))
+        return 0;
+    QQuickWindow *mainWindow = nullptr;
+    QObject::connect(&guard, &SingleInstanceGuard::launchReceived, &app, [&mainWindow](const QStringList &) {
+        if (!mainWindow)
+            return;
+        if (mainWindow->visibility() == QWindow::Minimized)
+            mainWindow->showNormal();
+        mainWindow->show();
+        mainWindow->raise();
+        mainWindow->requestActivate();
+    });
+
     PreferenceStore store(appSupportFolder() + QStringLiteral("/preferences.json"));
     if (!openStore(store)) {
         // The file exists but cannot be read (permissions): run on an empty store that writes nothing back
@@ -52,8 +72,22 @@ int runApplication(QGuiApplication &app)
     }
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &store, &PreferenceStore::flush);
 
+    // The chosen alarm's sound file is made before anything can end a phase.
+    SoundService sound;
+    {
+        QEventLoop loop;
+        bool ready = false;
+        sound.setAlarmTone(loadSettings(store).alarmTone(), [&] {
+            ready = true;
+            loop.quit();
+        });
+        if (!ready)
+            loop.exec();
+    }
+
     SystemColorScheme colorScheme;
-    AppRoot root({.store = &store, .sound = nullptr, .startup = nullptr, .colorScheme = &colorScheme});
+    SystemLaunchAtStartup launchAtStartup(executablePath());
+    AppRoot root({.store = &store, .sound = &sound, .startup = &launchAtStartup, .colorScheme = &colorScheme});
 
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlApplicationEngine engine;
@@ -64,5 +98,6 @@ int runApplication(QGuiApplication &app)
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orlisk/App/Main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
+    mainWindow = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
     return app.exec();
 }

@@ -27,7 +27,9 @@ ApplicationWindow {
     visible: true
     title: "Orlisk Focus"
     color: Theme.background
-    locale: Qt.locale(settings.langCode)
+    // Assigned rather than bound: the QML tooling of Qt 6.4 has no type information for `locale`.
+    readonly property string localeName: settings.langCode
+    onLocaleNameChanged: window.locale = Qt.locale(localeName)
 
     Material.theme: Theme.dark ? Material.Dark : Material.Light
     Material.accent: Theme.accent
@@ -36,6 +38,7 @@ ApplicationWindow {
     Material.foreground: Theme.text
 
     Component.onCompleted: {
+        window.locale = Qt.locale(localeName)
         Theme.dark = resolvedDark
         Theme.animated = true
     }
@@ -48,24 +51,13 @@ ApplicationWindow {
         LayoutMirroring.enabled: window.rightToLeft
         LayoutMirroring.childrenInherit: true
 
-        Loader {
-            id: page
-            anchors.fill: parent
-            sourceComponent: placeholderHome
-        }
-    }
-
-    Component {
-        id: placeholderHome
-        Item {
-            Label {
-                objectName: "frameTitle"
-                anchors.centerIn: parent
-                text: window.frameTitle
-                color: Theme.text
-                font.pixelSize: Theme.titleSize
-                font.weight: Theme.titleWeight
-            }
+        Label {
+            objectName: "frameTitle"
+            anchors.centerIn: parent
+            text: window.frameTitle
+            color: Theme.text
+            font.pixelSize: Theme.titleSize
+            font.weight: Theme.titleWeight
         }
     }
 }

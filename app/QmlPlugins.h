@@ -6,4 +6,5 @@
 
 Q_IMPORT_QML_PLUGIN(Orlisk_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Orlisk_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Orlisk_SoundPlugin)
 Q_IMPORT_QML_PLUGIN(Orlisk_AppPlugin)

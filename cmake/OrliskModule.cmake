@@ -1,9 +1,10 @@
-# orlisk_add_module(<target> URI <uri> [SOURCES ...] [QML_FILES ...] [SINGLETONS ...] [LIBS ...])
+# orlisk_add_module(<target> URI <uri> [SOURCES ...] [QML_FILES ...] [SINGLETONS ...] [LIBS ...] [DEPENDS <uri>...])
+# DEPENDS names the QML modules whose C++ types this module's types use (for the tooling's type information).
 #
 # Builds one subsystem: a static library that is also a QML module under qrc:/qt/qml/<uri path>.
 # QML files listed in SINGLETONS must start with `pragma Singleton`.
 function(orlisk_add_module target)
-    cmake_parse_arguments(ARG "" "URI" "SOURCES;QML_FILES;SINGLETONS;LIBS;RESOURCES" ${ARGN})
+    cmake_parse_arguments(ARG "" "URI" "SOURCES;QML_FILES;SINGLETONS;LIBS;RESOURCES;DEPENDS" ${ARGN})
     string(REPLACE "." "/" uri_path "${ARG_URI}")
     foreach(file IN LISTS ARG_SINGLETONS)
         set_source_files_properties(${file} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
@@ -17,6 +18,7 @@ function(orlisk_add_module target)
         SOURCES ${ARG_SOURCES}
         QML_FILES ${ARG_QML_FILES} ${ARG_SINGLETONS}
         RESOURCES ${ARG_RESOURCES}
+        DEPENDENCIES ${ARG_DEPENDS}
         NO_PLUGIN_OPTIONAL
     )
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})

@@ -78,7 +78,9 @@ PreferenceStore::Loaded PreferenceStore::loadFile(const QString &filePath)
         for (auto it = object.begin(); it != object.end() && good; ++it)
             good = isStorableValue(it.value());
         if (good) {
-            result.values = object;
+            result.values.reserve(object.size());
+            for (auto it = object.begin(); it != object.end(); ++it)
+                result.values.insert(it.key(), it.value());
             return result;
         }
     }
@@ -104,7 +106,7 @@ QFuture<void> PreferenceStore::open()
     QFuture<Loaded> load = QtConcurrent::run(&PreferenceStore::loadFile, m_filePath);
     QFuture<void> done = load.then(this, [this](const Loaded &loaded) {
                                  // Writes made before the load finished win over what was on disk.
-                                 QJsonObject merged = loaded.values;
+                                 Values merged = loaded.values;
                                  for (auto it = m_values.begin(); it != m_values.end(); ++it)
                                      merged.insert(it.key(), it.value());
                                  m_values = merged;
@@ -125,7 +127,7 @@ QFuture<void> PreferenceStore::open()
 QJsonValue PreferenceStore::valueOf(const QString &key, QJsonValue::Type expected) const
 {
     const auto it = m_values.constFind(key);
-    if (it == m_values.constEnd())
+    if (it == m_values.cend())
         return QJsonValue(QJsonValue::Undefined);
     if (it->type() != expected)
         throw PreferenceTypeError("preference \"" + key.toStdString() + "\" holds another type");
@@ -215,11 +217,14 @@ void PreferenceStore::writerLoop()
         const auto due = lastWrite + std::chrono::milliseconds(minWriteIntervalMs);
         m_wake.wait_until(lock, due, [this] { return m_flushWanted || m_stop; });
 
-        const QJsonObject snapshot = *m_pending;
+        const Values snapshot = *m_pending;
         const quint64 seq = m_pendingSeq;
         m_pending.reset();
         lock.unlock();
-        const bool ok = writeAtomically(m_filePath, QJsonDocument(snapshot).toJson(QJsonDocument::Compact));
+        QJsonObject object;
+        for (auto it = snapshot.begin(); it != snapshot.end(); ++it)
+            object.insert(it.key(), it.value());
+        const bool ok = writeAtomically(m_filePath, QJsonDocument(object).toJson(QJsonDocument::Compact));
         lastWrite = Clock::now();
         QMetaObject::invokeMethod(this, [this, seq, ok] { completeWrites(seq, ok); }, Qt::QueuedConnection);
         lock.lock();

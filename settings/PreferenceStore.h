@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QFuture>
+#include <QHash>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QObject>
 #include <QString>
 
@@ -68,9 +70,13 @@ public:
     static constexpr int minWriteIntervalMs = 200;
 
 private:
+    // Key -> value. A hash (not a QJsonObject) so that handing a snapshot to the writer and changing one
+    // key afterwards copies no text: QJsonObject keeps all its strings in one buffer that a change copies whole.
+    using Values = QHash<QString, QJsonValue>;
+
     struct Loaded
     {
-        QJsonObject values;
+        Values values;
         QString setAsidePath;
         bool writable = true;
     };
@@ -83,7 +89,7 @@ private:
     [[nodiscard]] QJsonValue valueOf(const QString &key, QJsonValue::Type expected) const;
 
     const QString m_filePath;
-    QJsonObject m_values;
+    Values m_values;
     bool m_open = false;
     int m_loadsStarted = 0;
     bool m_writable = true;
@@ -97,7 +103,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_flushed;
-    std::optional<QJsonObject> m_pending;
+    std::optional<Values> m_pending;
     quint64 m_pendingSeq = 0;
     quint64 m_writtenSeq = 0;
     bool m_flushWanted = false;

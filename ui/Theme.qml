@@ -14,34 +14,45 @@ QtObject {
     property bool animated: false
     Behavior on darkness {
         enabled: theme.animated
-        NumberAnimation { duration: 200; easing.type: Easing.InOutQuad }
+        NumberAnimation { duration: 200 }
     }
 
-    readonly property QtObject lightPalette: QtObject {
-        readonly property color accent: "#5B4FD6"
-        readonly property color secondary: "#2E7D32"
-        readonly property color error: "#C62828"
-        readonly property color background: "#F4F4F6"
-        readonly property color surface: "#FFFFFF"
-        readonly property color text: "#15151C"
-        readonly property color secondaryText: "#5C5C68"
-        readonly property color track: "#E6E6EB"
-        readonly property color switchTrackOn: "#C5C0F2"
+    component Palette: QtObject {
+        property color accent
+        property color secondary
+        property color error
+        property color background
+        property color surface
+        property color text
+        property color secondaryText
+        property color track
+        property color switchTrackOn
     }
-    readonly property QtObject darkPalette: QtObject {
-        readonly property color accent: "#7C73FF"
-        readonly property color secondary: "#4CAF50"
-        readonly property color error: "#E57373"
-        readonly property color background: "#0D0D0D"
-        readonly property color surface: "#1A1A1A"
-        readonly property color text: "#FFFFFF"
-        readonly property color secondaryText: "#9E9E9E"
-        readonly property color track: "#2A2A2A"
-        readonly property color switchTrackOn: "#3D3880"
+    readonly property Palette lightPalette: Palette {
+        accent: "#5B4FD6"
+        secondary: "#2E7D32"
+        error: "#C62828"
+        background: "#F4F4F6"
+        surface: "#FFFFFF"
+        text: "#15151C"
+        secondaryText: "#5C5C68"
+        track: "#E6E6EB"
+        switchTrackOn: "#C5C0F2"
+    }
+    readonly property Palette darkPalette: Palette {
+        accent: "#7C73FF"
+        secondary: "#4CAF50"
+        error: "#E57373"
+        background: "#0D0D0D"
+        surface: "#1A1A1A"
+        text: "#FFFFFF"
+        secondaryText: "#9E9E9E"
+        track: "#2A2A2A"
+        switchTrackOn: "#3D3880"
     }
 
     function mix(light, darkColor) {
-        const t = darkness
+        const t = theme.darkness
         return Qt.rgba(light.r + (darkColor.r - light.r) * t,
                        light.g + (darkColor.g - light.g) * t,
                        light.b + (darkColor.b - light.b) * t,

@@ -50,10 +50,12 @@ public:
     }
 
 public slots:
-    void settingChanged(const QString &group, const QString &key, const QDBusVariant &value)
+    void settingChanged(const QDBusMessage &message)
     {
-        if (group == QLatin1String(appearance) && key == QLatin1String(colorSchemeKey))
-            m_onScheme(unwrapScheme(value.variant()));
+        const QList<QVariant> args = message.arguments();
+        if (args.size() == 3 && args.at(0).toString() == QLatin1String(appearance)
+            && args.at(1).toString() == QLatin1String(colorSchemeKey))
+            m_onScheme(unwrapScheme(args.at(2)));
     }
 
 private:
@@ -94,7 +96,7 @@ void SystemColorScheme::watch()
     };
     auto *listener = new PortalListener(apply, this);
     bus.connect(QString::fromLatin1(portalService), QString::fromLatin1(portalPath), QString::fromLatin1(settingsInterface),
-                QStringLiteral("SettingChanged"), listener, SLOT(settingChanged(QString, QString, QDBusVariant)));
+                QStringLiteral("SettingChanged"), listener, SLOT(settingChanged(QDBusMessage)));
 
     QDBusMessage read = QDBusMessage::createMethodCall(QString::fromLatin1(portalService), QString::fromLatin1(portalPath),
                                                        QString::fromLatin1(settingsInterface), QStringLiteral("Read"));

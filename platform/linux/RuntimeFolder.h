@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// A folder that only this user can enter, for the single-instance lock and socket:
+// $XDG_RUNTIME_DIR when it is an absolute path to a directory owned by this user and closed to
+// everyone else; otherwise "orlisk-focus-<uid>" in the temporary folder, created with mode 0700
+// when missing and used only while it is a real directory of this user's, closed to everyone else.
+// Empty when neither can be had: a name in a shared folder is never used instead.
+QString privateRuntimeFolder();

@@ -1,0 +1,8 @@
+#include "ExecutablePath.h"
+
+#include "ModuleFileName.h"
+
+QString executablePath()
+{
+    return QString::fromStdWString(win32::moduleFileName());
+}

@@ -1,0 +1,6 @@
+#include "LinuxPlayerBackend.h"
+
+std::unique_ptr<SoundPlayerBackend> createSystemPlayerBackend()
+{
+    return LinuxPlayerBackend::locate();
+}

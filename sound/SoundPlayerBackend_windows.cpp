@@ -1,0 +1,6 @@
+#include "PowerShellPlayerBackend.h"
+
+std::unique_ptr<SoundPlayerBackend> createSystemPlayerBackend()
+{
+    return std::make_unique<PowerShellPlayerBackend>();
+}

@@ -1,0 +1,230 @@
+#include "SoundService.h"
+
+#include "PowerShellPlayerBackend.h"
+#include "ToneSynth.h"
+
+#include <QFileInfo>
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double oneShotShare = 0.55; // chimes and the finish sound play at 0.55 × volume
+
+void call(const SoundService::Done &done, SoundService::PlayOutcome outcome)
+{
+    if (done)
+        done(outcome);
+}
+
+} // namespace
+
+SoundService::SoundService(std::shared_ptr<const SoundPlayerBackend> backend, QString tempFolder, QObject *parent)
+    : QObject(parent)
+    , m_backend(std::move(backend))
+    , m_tempFolder(std::move(tempFolder))
+{
+}
+
+SoundService::~SoundService() = default;
+
+std::uint32_t SoundService::volumeLevel(double volume)
+{
+    return PowerShellPlayerBackend::volumeLevel(volume);
+}
+
+void SoundService::setVolume(double volume)
+{
+    if (volume == m_volume)
+        return;
+    m_volume = volume;
+    emit volumeChanged();
+}
+
+void SoundService::setAlarmTone(int index, std::function<void()> done)
+{
+    const int tone = std::clamp(index, 0, ToneSynth::alarmToneCount - 1);
+    if (tone != m_alarmTone) {
+        m_alarmTone = tone;
+        emit alarmToneChanged();
+    }
+    const std::uint64_t current = ++m_toneRequest;
+    QtConcurrent::run([folder = m_tempFolder, tone] { return ToneSynth::ensureAlarmFile(tone, folder); })
+        .then(this, [this, current, done = std::move(done)](QFuture<std::optional<QString>> future) {
+            std::optional<QString> path;
+            try {
+                path = future.result();
+            } catch (...) {
+                // ensureAlarmFile itself never throws; a failed worker counts as no file.
+            }
+            if (current == m_toneRequest) // an older request finishing late changes nothing
+                setAlarmFilePath(path.value_or(QString()));
+            if (done)
+                done();
+        });
+}
+
+void SoundService::playAlarm(bool gentle, bool afterWork, Done done)
+{
+    stopAlarm();
+    const QString path = m_alarmFilePath;
+    const QStringList fallbacks = path.isEmpty() ? m_backend->fallbackAlarmFiles(afterWork) : QStringList();
+    prepareAndStart(
+        Slot::alarm,
+        [backend = m_backend, path, fallbacks, volume = m_volume, gentle]() -> std::optional<PlayerCommand> {
+            QString file = path;
+            if (file.isEmpty()) {
+                const auto found = std::find_if(fallbacks.begin(), fallbacks.end(),
+                                                [](const QString &f) { return QFileInfo::exists(f); });
+                if (found == fallbacks.end())
+                    return std::nullopt;
+                file = *found;
+            }
+            return backend->loopCommand(file, volume, gentle);
+        },
+        std::move(done), true);
+}
+
+void SoundService::stopAlarm(std::function<void()> done)
+{
+    ++m_alarmRequest;
+    terminate(Slot::alarm);
+    if (done)
+        done();
+}
+
+void SoundService::playChime(Done done)
+{
+    prepareAndStart(
+        Slot::chime,
+        [backend = m_backend, folder = m_tempFolder, level = m_volume * oneShotShare]() -> std::optional<PlayerCommand> {
+            const auto path = ToneSynth::ensureChimeFile(folder);
+            if (!path)
+                return std::nullopt;
+            return backend->oneShotCommand(*path, level);
+        },
+        std::move(done), true);
+}
+
+void SoundService::playFinish(bool enabled)
+{
+    if (!enabled)
+        return;
+    prepareAndStart(
+        Slot::chime,
+        [backend = m_backend, folder = m_tempFolder, level = m_volume * oneShotShare]() -> std::optional<PlayerCommand> {
+            const auto path = ToneSynth::ensureFinishFile(folder);
+            if (!path)
+                return std::nullopt;
+            return backend->oneShotCommand(*path, level);
+        },
+        {}, false);
+}
+
+void SoundService::previewTone(int index, Done done)
+{
+    terminate(Slot::preview);
+    prepareAndStart(
+        Slot::preview,
+        [backend = m_backend, folder = m_tempFolder, index]() -> std::optional<PlayerCommand> {
+            const auto path = ToneSynth::ensureAlarmFile(index, folder);
+            if (!path)
+                return std::nullopt;
+            return backend->previewCommand(*path);
+        },
+        std::move(done), true);
+}
+
+void SoundService::previewChime(Done done)
+{
+    terminate(Slot::preview);
+    prepareAndStart(
+        Slot::preview,
+        [backend = m_backend, folder = m_tempFolder, level = m_volume * oneShotShare]() -> std::optional<PlayerCommand> {
+            const auto path = ToneSynth::ensureChimeFile(folder);
+            if (!path)
+                return std::nullopt;
+            return backend->oneShotCommand(*path, level);
+        },
+        std::move(done), true);
+}
+
+void SoundService::prepareAndStart(Slot slot, Prepare prepare, Done done, bool reportFailure)
+{
+    const std::uint64_t current = ++request(slot);
+    QtConcurrent::run(std::move(prepare))
+        .then(this, [this, slot, current, reportFailure, done = std::move(done)](
+                        QFuture<std::optional<PlayerCommand>> future) mutable {
+            std::optional<PlayerCommand> command;
+            try {
+                command = future.result();
+            } catch (...) {
+                // Preparing reads and writes files only; a failed worker counts as nothing to play.
+            }
+            if (current != request(slot) || !command) {
+                call(done, PlayOutcome::silent);
+                return;
+            }
+            startPlayer(slot, std::move(*command), std::move(done), reportFailure);
+        });
+}
+
+void SoundService::startPlayer(Slot slot, PlayerCommand command, Done done, bool reportFailure)
+{
+    terminate(slot);
+    auto *started = new PlayerProcess(std::move(command), this);
+    player(slot) = started;
+    connect(started, &PlayerProcess::started, this, [done] { call(done, PlayOutcome::started); });
+    connect(started, &PlayerProcess::failedToStart, this,
+            [this, started, reportFailure, done](const QString &message) {
+                started->deleteLater();
+                if (reportFailure)
+                    emit playerFailed(message);
+                call(done, PlayOutcome::failed);
+            });
+    connect(started, &PlayerProcess::ended, started, &QObject::deleteLater);
+    started->start();
+}
+
+void SoundService::terminate(Slot slot)
+{
+    if (PlayerProcess *running = player(slot))
+        running->terminate(); // it deletes itself once the process has gone
+    player(slot) = nullptr;
+}
+
+QPointer<PlayerProcess> &SoundService::player(Slot slot)
+{
+    switch (slot) {
+    case Slot::alarm:
+        return m_alarmPlayer;
+    case Slot::chime:
+        return m_chimePlayer;
+    case Slot::preview:
+        break;
+    }
+    return m_previewPlayer;
+}
+
+std::uint64_t &SoundService::request(Slot slot)
+{
+    switch (slot) {
+    case Slot::alarm:
+        return m_alarmRequest;
+    case Slot::chime:
+        return m_chimeRequest;
+    case Slot::preview:
+        break;
+    }
+    return m_previewRequest;
+}
+
+void SoundService::setAlarmFilePath(const QString &path)
+{
+    if (path == m_alarmFilePath)
+        return;
+    m_alarmFilePath = path;
+    emit alarmFilePathChanged();
+}

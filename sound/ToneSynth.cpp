@@ -1,0 +1,285 @@
+#include "ToneSynth.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <numbers>
+
+namespace ToneSynth {
+
+namespace {
+
+constexpr double twoPi = 2.0 * std::numbers::pi;
+
+// value × 32767, truncated toward zero, clamped to the 16-bit range.
+std::int16_t toSample(double value)
+{
+    const double scaled = std::trunc(value * 32767.0);
+    if (std::isnan(scaled))
+        return 0;
+    return static_cast<std::int16_t>(std::clamp(scaled, -32768.0, 32767.0));
+}
+
+// The linear attack: j / attackSamples while j < attackSamples, else 1.
+double attack(int j, int attackSamples)
+{
+    return j < attackSamples ? double(j) / attackSamples : 1.0;
+}
+
+double timeOf(int j)
+{
+    return j / double(sampleRate);
+}
+
+void appendSilence(Samples &samples, std::size_t count)
+{
+    samples.insert(samples.end(), count, std::int16_t(0));
+}
+
+void append(Samples &samples, const Samples &more)
+{
+    samples.insert(samples.end(), more.begin(), more.end());
+}
+
+// Every sample × 0.8, rounded to the nearest integer with halves away from zero.
+void scaleByEightTenths(Samples &samples)
+{
+    for (auto &s : samples)
+        s = static_cast<std::int16_t>(std::round(s * 0.8));
+}
+
+void putU16(QByteArray &bytes, std::uint16_t v)
+{
+    bytes.append(char(v & 0xff));
+    bytes.append(char((v >> 8) & 0xff));
+}
+
+void putU32(QByteArray &bytes, std::uint32_t v)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes.append(char((v >> shift) & 0xff));
+}
+
+template<typename Render>
+std::optional<QString> ensureFile(const QString &tempFolder, const QString &name, Render render) noexcept
+{
+    try {
+        if (tempFolder.isEmpty())
+            return std::nullopt;
+        const QString path = QDir::toNativeSeparators(QDir(tempFolder).filePath(name));
+        const QFileInfo info(path);
+        if (info.exists() && !info.isDir())
+            return path;
+
+        // QSaveFile writes beside the target under a unique name, flushes it to disk and renames
+        // it over the target on commit; a failed or interrupted write leaves no file under `name`.
+        QSaveFile file(path);
+        file.setDirectWriteFallback(false);
+        if (!file.open(QIODevice::WriteOnly))
+            return std::nullopt;
+        const QByteArray bytes = encodeWav(render());
+        if (file.write(bytes) != bytes.size()) {
+            file.cancelWriting();
+            return std::nullopt;
+        }
+        if (!file.commit())
+            return std::nullopt;
+        return path;
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+QByteArray encodeWav(const Samples &samples)
+{
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+    QByteArray bytes;
+    bytes.reserve(44 + qsizetype(dataBytes));
+    bytes.append("RIFF", 4);
+    putU32(bytes, 36 + dataBytes);
+    bytes.append("WAVE", 4);
+    bytes.append("fmt ", 4);
+    putU32(bytes, 16);          // format chunk size
+    putU16(bytes, 1);           // PCM
+    putU16(bytes, 1);           // channels
+    putU32(bytes, sampleRate);
+    putU32(bytes, sampleRate * 2); // bytes per second
+    putU16(bytes, 2);           // block align
+    putU16(bytes, 16);          // bits per sample
+    bytes.append("data", 4);
+    putU32(bytes, dataBytes);
+    bytes.resize(44 + qsizetype(dataBytes));
+    char *out = bytes.data() + 44;
+    for (const std::int16_t s : samples) {
+        const auto v = static_cast<std::uint16_t>(s);
+        *out++ = char(v & 0xff);
+        *out++ = char(v >> 8);
+    }
+    return bytes;
+}
+
+Samples renderNote(double frequency, double duration, double decay, bool bell)
+{
+    const double count = std::trunc(duration * sampleRate);
+    if (!(count > 0) || count > 3600.0 * sampleRate)
+        return {};
+    const int n = static_cast<int>(count);
+    constexpr int attackSamples = 352; // trunc(0.008 × 44100)
+    const double w = twoPi * frequency;
+    Samples samples(n);
+    for (int j = 0; j < n; ++j) {
+        const double t = timeOf(j);
+        const double envelope = attack(j, attackSamples) * std::exp(-decay * t);
+        const double timbre = bell
+            ? 0.8 * std::sin(w * t) + 0.25 * std::sin(2 * w * t) + 0.08 * std::sin(3 * w * t)
+            : 0.75 * std::sin(w * t) + 0.3 * std::sin(2 * w * t) + 0.12 * std::sin(3 * w * t)
+                + 0.05 * std::sin(4 * w * t);
+        samples[j] = toSample(envelope * timbre);
+    }
+    return samples;
+}
+
+Samples renderBeep()
+{
+    constexpr int n = 7497;          // trunc(0.17 × 44100)
+    constexpr int attackSamples = 220; // trunc(0.005 × 44100)
+    Samples samples(n);
+    for (int j = 0; j < n; ++j) {
+        const double t = timeOf(j);
+        const double envelope = attack(j, attackSamples) * std::exp(-1.5 * t);
+        const double value = 0.55 * std::sin(twoPi * 880 * t) + 0.18 * std::sin(twoPi * 2640 * t)
+            + 0.11 * std::sin(twoPi * 4400 * t) + 0.08 * std::sin(twoPi * 6160 * t);
+        samples[j] = toSample(envelope * value);
+    }
+    return samples;
+}
+
+Samples renderChirp()
+{
+    constexpr int n = 13230;         // 0.3 s
+    constexpr int attackSamples = 220;
+    constexpr int releaseSamples = 882; // 0.02 s
+    Samples samples(n);
+    for (int j = 0; j < n; ++j) {
+        const double t = timeOf(j);
+        const double release = j > n - releaseSamples ? double(n - j) / releaseSamples : 1.0;
+        const double phase = twoPi * (400 * t + 300 * t * t / 0.6);
+        samples[j] = toSample(attack(j, attackSamples) * release * 0.85 * std::sin(phase));
+    }
+    return samples;
+}
+
+Samples renderGong()
+{
+    constexpr int n = 176400;        // 4 s
+    constexpr int attackSamples = 132; // trunc(0.003 × 44100)
+    Samples samples(n);
+    for (int j = 0; j < n; ++j) {
+        const double t = timeOf(j);
+        const double envelope = attack(j, attackSamples) * std::exp(-0.8 * t);
+        const double value = 0.68 * std::sin(twoPi * 196 * t) + 0.22 * std::sin(twoPi * 294.98 * t)
+            + 0.08 * std::sin(twoPi * 344.176 * t) + 0.02 * std::sin(twoPi * 392.392 * t);
+        samples[j] = toSample(envelope * value);
+    }
+    return samples;
+}
+
+Samples renderAlarmTone(int index)
+{
+    Samples samples;
+    switch (index) {
+    case 1: { // Digital
+        const Samples beep = renderBeep();
+        for (int i = 0; i < 3; ++i) {
+            append(samples, beep);
+            appendSilence(samples, 3969);
+        }
+        appendSilence(samples, 39690);
+        break;
+    }
+    case 2: { // Pulse
+        const Samples chirp = renderChirp();
+        for (int i = 0; i < 3; ++i) {
+            append(samples, chirp);
+            appendSilence(samples, 5292);
+        }
+        appendSilence(samples, 44100);
+        break;
+    }
+    case 3: // Marimba
+        for (const double f : {523.25, 659.25, 784.0, 1046.5}) {
+            append(samples, renderNote(f, 0.65, 4.5, true));
+            appendSilence(samples, 4410);
+        }
+        appendSilence(samples, 66150);
+        break;
+    case 4: // Zen
+        samples = renderGong();
+        appendSilence(samples, 22050);
+        break;
+    default: // Chime
+        for (const double f : {784.0, 987.8, 1318.5}) {
+            append(samples, renderNote(f, 0.55, 5.5, false));
+            appendSilence(samples, 5733);
+        }
+        appendSilence(samples, 57330);
+        break;
+    }
+    return samples;
+}
+
+Samples renderAwarenessChime()
+{
+    Samples samples = renderNote(440, 0.9, 3.2, true);
+    append(samples, renderNote(329.6, 1.6, 2.4, true));
+    appendSilence(samples, 13230);
+    scaleByEightTenths(samples);
+    return samples;
+}
+
+Samples renderFinishSound()
+{
+    Samples samples = renderNote(523.25, 0.22, 6, true);
+    append(samples, renderNote(783.99, 1.1, 3.4, true));
+    appendSilence(samples, 8820);
+    scaleByEightTenths(samples);
+    return samples;
+}
+
+QString alarmFileName(int index)
+{
+    const int tone = index >= 1 && index < alarmToneCount ? index : 0;
+    return QStringLiteral("session_alarm_t%1.wav").arg(tone);
+}
+
+QString chimeFileName()
+{
+    return QStringLiteral("orlisk_awareness_chime_v1.wav");
+}
+
+QString finishFileName()
+{
+    return QStringLiteral("orlisk_finish_success_v1.wav");
+}
+
+std::optional<QString> ensureAlarmFile(int index, const QString &tempFolder)
+{
+    return ensureFile(tempFolder, alarmFileName(index), [index] { return renderAlarmTone(index); });
+}
+
+std::optional<QString> ensureChimeFile(const QString &tempFolder)
+{
+    return ensureFile(tempFolder, chimeFileName(), [] { return renderAwarenessChime(); });
+}
+
+std::optional<QString> ensureFinishFile(const QString &tempFolder)
+{
+    return ensureFile(tempFolder, finishFileName(), [] { return renderFinishSound(); });
+}
+
+} // namespace ToneSynth

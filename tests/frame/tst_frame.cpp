@@ -1,0 +1,113 @@
+#include "AppRoot.h"
+#include "PreferenceStore.h"
+#include "QmlPlugins.h"
+#include "SettingsController.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The application frame as the program builds it: theme, language and direction from the stored settings.
+class FrameTest : public QObject
+{
+    Q_OBJECT
+
+    struct Running
+    {
+        QTemporaryDir dir;
+        std::unique_ptr<PreferenceStore> store;
+        std::unique_ptr<AppRoot> root;
+        std::unique_ptr<QQmlApplicationEngine> engine;
+        QQuickWindow *window = nullptr;
+        QQuickItem *frame = nullptr;
+    };
+
+    static std::unique_ptr<Running> start(const QString &storedSettings)
+    {
+        auto r = std::make_unique<Running>();
+        r->store = std::make_unique<PreferenceStore>(r->dir.filePath("preferences.json"));
+        QFuture<void> f = r->store->open();
+        while (!f.isFinished())
+            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        if (!storedSettings.isEmpty())
+            r->store->setString("settings", storedSettings);
+        r->root = std::make_unique<AppRoot>(AppRoot::Services{.store = r->store.get()});
+        r->engine = std::make_unique<QQmlApplicationEngine>();
+        r->engine->addImportPath("qrc:/qt/qml");
+        r->engine->setInitialProperties({{"appRoot", QVariant::fromValue(r->root.get())}});
+        r->engine->load(QUrl("qrc:/qt/qml/Orlisk/App/Main.qml"));
+        if (r->engine->rootObjects().isEmpty())
+            return nullptr;
+        r->window = qobject_cast<QQuickWindow *>(r->engine->rootObjects().constFirst());
+        r->frame = r->window ? r->window->findChild<QQuickItem *>("frame") : nullptr;
+        return r;
+    }
+
+    static bool mirrored(QQuickItem *item)
+    {
+        return QQmlProperty(item, "LayoutMirroring.enabled", qmlContext(item)).read().toBool();
+    }
+
+private slots:
+    void initTestCase() { QQuickStyle::setStyle("Material"); }
+
+    void languageSetsDirectionAndTitle_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<QString>("frameTitle");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("fresh user") << QString() << false << "Orlisk Focus" << "en_US";
+        QTest::newRow("arabic") << R"({"lang":"ar"})" << true << "أورليسك فوكس" << "ar_EG";
+        QTest::newRow("older arabic flag") << R"({"isArabic":true})" << true << "أورليسك فوكس" << "ar_EG";
+        QTest::newRow("french") << R"({"lang":"fr"})" << false << "Orlisk Focus" << "fr_FR";
+    }
+    void languageSetsDirectionAndTitle()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, rightToLeft);
+        QFETCH(QString, frameTitle);
+        QFETCH(QString, locale);
+        auto app = start(stored);
+        QVERIFY(app && app->frame);
+        QCOMPARE(mirrored(app->frame), rightToLeft);
+        QCOMPARE(app->window->property("frameTitle").toString(), frameTitle);
+        QCOMPARE(app->window->title(), QString("Orlisk Focus")); // the system title never changes
+        QCOMPARE(app->window->property("locale").value<QLocale>().name().left(2), locale.left(2));
+    }
+
+    void changingTheLanguageRebuildsTheFrame()
+    {
+        auto app = start({});
+        QVERIFY(app && app->frame);
+        QVERIFY(!mirrored(app->frame));
+        SettingsController *controller = app->root->settingsController();
+        QSignalSpy changed(controller, &SettingsController::settingsChanged);
+        controller->updateField("lang", int(AppLang::ar));
+        QTRY_COMPARE(changed.count(), 1);
+        QTRY_VERIFY(mirrored(app->frame));
+        controller->updateField("lang", int(AppLang::en));
+        QTRY_COMPARE(changed.count(), 2);
+        QTRY_VERIFY(!mirrored(app->frame));
+    }
+
+    void themeModeChoosesTheBrightness()
+    {
+        auto app = start(R"({"themeMode":"light"})");
+        QVERIFY(app);
+        const QColor lightBackground("#F4F4F6");
+        QCOMPARE(app->window->color(), lightBackground);
+        app->root->settingsController()->updateField("themeMode", int(AppThemeMode::dark));
+        // The change animates over 200 ms and ends on the dark page background.
+        QTRY_COMPARE_WITH_TIMEOUT(app->window->color(), QColor("#0D0D0D"), 2000);
+    }
+};
+
+QTEST_MAIN(FrameTest)
+#include "tst_frame.moc"

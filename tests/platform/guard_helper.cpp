@@ -1,0 +1,42 @@
+// A launch of the program reduced to its single-instance guard, for the tests' real processes.
+//
+//   platform_guard_helper <instance name> [arguments...]
+//
+// As a later launch: hands the arguments to the running instance, prints "forwarded" and exits 0.
+// As the first instance: prints "first", then one line per later launch (its arguments as a
+// compact JSON array), until it is killed.
+
+#include "LaunchMessage.h"
+#include "SingleInstanceGuard.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+void printLine(const QByteArray &line)
+{
+    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.isEmpty())
+        return 2;
+    SingleInstanceGuard guard(arguments.takeFirst());
+    if (!guard.ensureSingleInstance(arguments)) {
+        printLine("forwarded");
+        return 0;
+    }
+    QObject::connect(&guard, &SingleInstanceGuard::launchReceived, &guard,
+                     [](const QStringList &received) { printLine(encodeLaunchMessage(received)); });
+    printLine("first");
+    return QCoreApplication::exec();
+}
