@@ -1,5 +1,4 @@
 import QtQuick
-import Orlisk.Stats
 import Orlisk.Ui
 
 // The bar chart of the last seven days: one bar per day from 0 up to its hours, on a full-height track from
@@ -21,26 +20,21 @@ Item {
     property color labelColor: Theme.secondaryText
     property color todayLabelColor: Theme.accent
 
-    readonly property int barWidth: 26
-    readonly property int barRadius: 6
-    readonly property int leftReserved: 38
-    readonly property int bottomReserved: 28
-    // Room above the top grid line for the top label's upper half.
-    readonly property int topReserved: 8
+    // The top of the hour axis, in hours.
+    readonly property int maxHours: chartData.maxHours
 
-    readonly property real largestMinutes: {
-        let largest = 0
-        for (let i = 0; i < days.length; ++i)
-            largest = Math.max(largest, days[i].minutes)
-        return largest
-    }
-    readonly property int maxHours: StatsText.chartMaxHours(largestMinutes)
-    readonly property int gridStep: StatsText.chartGridStep(maxHours)
-    readonly property var gridValues: {
-        const values = []
-        for (let v = 0; v <= maxHours; v += gridStep)
-            values.push(v)
-        return values
+    WeekChartData {
+        id: chartData
+        days: chart.days
+        lang: chart.lang
+        width: chart.width
+        height: chart.height
+        barColor: chart.barColor
+        todayBarColor: chart.todayBarColor
+        trackColor: chart.trackColor
+        gridColor: chart.gridColor
+        labelColor: chart.labelColor
+        todayLabelColor: chart.todayLabelColor
     }
 
     // The chart is a drawing of a time line: it keeps its left-to-right order in right-to-left languages.
@@ -50,112 +44,22 @@ Item {
     implicitWidth: 480
     implicitHeight: 260
 
-    Item {
-        id: plot
-        x: chart.leftReserved
-        y: chart.topReserved
-        width: Math.max(0, chart.width - chart.leftReserved)
-        height: Math.max(0, chart.height - chart.topReserved - chart.bottomReserved)
+    // The grid step keeps at most eight intervals, so nine levels are the most the axis shows.
+    WeekChartLevel { chartData: chartData; level: 0 }
+    WeekChartLevel { chartData: chartData; level: 1 }
+    WeekChartLevel { chartData: chartData; level: 2 }
+    WeekChartLevel { chartData: chartData; level: 3 }
+    WeekChartLevel { chartData: chartData; level: 4 }
+    WeekChartLevel { chartData: chartData; level: 5 }
+    WeekChartLevel { chartData: chartData; level: 6 }
+    WeekChartLevel { chartData: chartData; level: 7 }
+    WeekChartLevel { chartData: chartData; level: 8 }
 
-        readonly property real slot: width / 7
-        function yOf(hours) {
-            return height - height * hours / chart.maxHours
-        }
-
-        Repeater {
-            model: chart.gridValues
-            delegate: Rectangle {
-                required property var modelData
-                objectName: "gridLine"
-                x: 0
-                width: plot.width
-                height: 1
-                y: Math.round(plot.yOf(modelData))
-                color: chart.gridColor
-                Behavior on y { NumberAnimation { duration: 150 } }
-            }
-        }
-
-        Repeater {
-            model: 7
-            delegate: Item {
-                id: column
-                required property int index
-                readonly property var day: index < chart.days.length ? chart.days[index] : null
-                readonly property bool isToday: day !== null && day.today === true
-                readonly property real hours: day !== null ? day.minutes / 60 : 0
-
-                x: plot.slot * index + (plot.slot - chart.barWidth) / 2
-                width: chart.barWidth
-                height: plot.height
-
-                // Track, 0 .. axis top.
-                Item {
-                    anchors.fill: parent
-                    clip: true
-                    Rectangle {
-                        width: parent.width
-                        height: parent.height + chart.barRadius
-                        radius: chart.barRadius
-                        color: chart.trackColor
-                    }
-                }
-                // Bar, 0 .. the day's hours, rounded at the top only.
-                Item {
-                    objectName: "bar"
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    height: Math.min(parent.height, parent.height * column.hours / chart.maxHours)
-                    clip: true
-                    Behavior on height { NumberAnimation { duration: 150 } }
-                    Rectangle {
-                        width: parent.width
-                        height: parent.height + chart.barRadius
-                        radius: chart.barRadius
-                        color: column.isToday ? chart.todayBarColor : chart.barColor
-                        Behavior on color { ColorAnimation { duration: 150 } }
-                    }
-                }
-            }
-        }
-    }
-
-    // Hour labels, right-aligned in the reserved strip, centred on their grid lines.
-    Repeater {
-        model: chart.gridValues
-        delegate: Text {
-            required property var modelData
-            objectName: "hourLabel"
-            x: 0
-            width: chart.leftReserved - 8
-            y: plot.y + Math.round(plot.yOf(modelData)) - height / 2
-            horizontalAlignment: Text.AlignRight
-            text: StatsText.hourAxisLabel(chart.lang, modelData)
-            color: chart.labelColor
-            font.pixelSize: 11
-            Behavior on y { NumberAnimation { duration: 150 } }
-        }
-    }
-
-    // Weekday names under the bars.
-    Repeater {
-        model: 7
-        delegate: Text {
-            required property int index
-            readonly property var day: index < chart.days.length ? chart.days[index] : null
-            readonly property bool isToday: day !== null && day.today === true
-            objectName: "dayLabel"
-            x: plot.x + plot.slot * index
-            width: plot.slot
-            y: plot.y + plot.height
-            height: chart.bottomReserved
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-            text: day !== null ? StatsText.weekdayName(chart.lang, day.dayOfWeek) : ""
-            color: isToday ? chart.todayLabelColor : chart.labelColor
-            font.pixelSize: 12
-            font.bold: isToday
-        }
-    }
+    WeekChartDay { chartData: chartData; index: 0 }
+    WeekChartDay { chartData: chartData; index: 1 }
+    WeekChartDay { chartData: chartData; index: 2 }
+    WeekChartDay { chartData: chartData; index: 3 }
+    WeekChartDay { chartData: chartData; index: 4 }
+    WeekChartDay { chartData: chartData; index: 5 }
+    WeekChartDay { chartData: chartData; index: 6 }
 }
