@@ -5,6 +5,7 @@
 // record's spacing per append, so the log stays at 3,600 records.
 // queries: what one build of the stats page and the daily goal card reads.
 // reload: syncWithTimer with a new count, which loads the stored records again.
+// storeSetString: the store's share of an append, for comparison.
 
 #include "PreferenceStore.h"
 #include "SessionLog.h"
@@ -50,18 +51,10 @@ struct Log
     }
 };
 
-// `idle`: the store's writer has finished with the previous value before each append, so the store's
-// in-memory object is not shared with a pending write when the append replaces the value.
 void appendRecord(benchmark::State &state)
 {
-    const bool idle = state.range(0) != 0;
     Log fx;
     for (auto _ : state) {
-        if (idle) {
-            state.PauseTiming();
-            fx.store.flush();
-            state.ResumeTiming();
-        }
         fx.clock.micros += spacingMicros;
         const LocalTime end = fx.clock.now();
         fx.log->appendRecord({QString::number(end.time.toMSecsSinceEpoch()), end.addSeconds(-25 * 60), end,
@@ -73,10 +66,9 @@ void appendRecord(benchmark::State &state)
     }
     state.counters["records"] = double(fx.log->loadRecords().size());
 }
-BENCHMARK(appendRecord)->ArgName("storeIdle")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(appendRecord)->Unit(benchmark::kMillisecond);
 
-// For comparison: the store's own part of an append, writing a value of the log's size under "sessions"
-// while a write is pending.
+// The store's share of an append: writing a value of the log's size under "sessions".
 void storeSetString(benchmark::State &state)
 {
     Log fx;
