@@ -7,9 +7,12 @@
 
 class LaunchAtStartup;
 class PreferenceStore;
+#include "FocusTimer.h"
 #include "SettingsController.h"
 #include "SoundService.h"
 class SoundService;
+class PreciseTicker;
+class SystemClock;
 class SystemColorScheme;
 
 // The composition root: owns the program's long-lived objects, wires them to each other and hands them to
@@ -20,6 +23,7 @@ class AppRoot : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("created by the program's entry")
     Q_PROPERTY(SettingsController *settingsController READ settingsController CONSTANT)
+    Q_PROPERTY(FocusTimer *focusTimer READ focusTimer CONSTANT)
     Q_PROPERTY(SoundService *sound READ sound CONSTANT)
     Q_PROPERTY(bool systemDark READ systemDark NOTIFY systemDarkChanged)
 
@@ -36,6 +40,7 @@ public:
     ~AppRoot() override;
 
     [[nodiscard]] SettingsController *settingsController() const { return m_settings.get(); }
+    [[nodiscard]] FocusTimer *focusTimer() const { return m_focusTimer.get(); }
     [[nodiscard]] SoundService *sound() const { return m_services.sound; }
     [[nodiscard]] bool systemDark() const;
 
@@ -45,4 +50,7 @@ signals:
 private:
     Services m_services;
     std::unique_ptr<SettingsController> m_settings;
+    std::unique_ptr<SystemClock> m_clock;
+    std::unique_ptr<PreciseTicker> m_ticker;
+    std::unique_ptr<FocusTimer> m_focusTimer;
 };

@@ -3,6 +3,7 @@
 #include "AppPaths.h"
 #include "AppRoot.h"
 #include "ExecutablePath.h"
+#include "MainWindow.h"
 #include "PreferenceStore.h"
 #include "SettingsController.h"
 #include "SingleInstanceGuard.h"
@@ -53,16 +54,6 @@ int runApplication(QGuiApplication &app)
     SingleInstanceGuard guard;
     if (!guard.ensureSingleInstance(QCoreApplication::arguments().mid(1)))
         return 0;
-    QQuickWindow *mainWindow = nullptr;
-    QObject::connect(&guard, &SingleInstanceGuard::launchReceived, &app, [&mainWindow](const QStringList &) {
-        if (!mainWindow)
-            return;
-        if (mainWindow->visibility() == QWindow::Minimized)
-            mainWindow->showNormal();
-        mainWindow->show();
-        mainWindow->raise();
-        mainWindow->requestActivate();
-    });
 
     PreferenceStore store(appSupportFolder() + QStringLiteral("/preferences.json"));
     if (!openStore(store)) {
@@ -85,6 +76,12 @@ int runApplication(QGuiApplication &app)
             loop.exec();
     }
 
+    // The window service. The frame builds the window hidden; the service gives it its start-up options
+    // and is the only one that shows it.
+    MainWindow mainWindow(store);
+    // A later launch brings this window forward (before the window is shown, start-up shows it anyway).
+    QObject::connect(&guard, &SingleInstanceGuard::launchReceived, &mainWindow, &MainWindow::showOnSecondLaunch);
+
     SystemColorScheme colorScheme;
     SystemLaunchAtStartup launchAtStartup(executablePath());
     AppRoot root({.store = &store, .sound = &sound, .startup = &launchAtStartup, .colorScheme = &colorScheme});
@@ -92,12 +89,18 @@ int runApplication(QGuiApplication &app)
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.setInitialProperties({{QStringLiteral("appRoot"), QVariant::fromValue(&root)}});
+    engine.setInitialProperties({{QStringLiteral("appRoot"), QVariant::fromValue(&root)},
+                                 {QStringLiteral("mainWindow"), QVariant::fromValue(&mainWindow)}});
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
                      Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orlisk/App/Main.qml")));
-    if (engine.rootObjects().isEmpty())
+    auto *window = engine.rootObjects().isEmpty() ? nullptr
+                                                  : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (!window)
         return 1;
-    mainWindow = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+
+    // The start-up window options, then the placing and showing, which runs alongside the first frames.
+    mainWindow.attach(window);
+    mainWindow.showWindowAtStart();
     return app.exec();
 }

@@ -6,11 +6,13 @@ import Orlisk.Settings
 import Orlisk.Ui
 
 // The application frame: theme, language and text direction for everything below it. Rebuilt from the
-// settings controller's record each time it notifies.
+// settings controller's record each time it notifies. The window itself (frameless, size, placement,
+// title, a transparent background) is set up and shown by MainWindow; the frame paints every pixel of it.
 ApplicationWindow {
     id: window
 
     required property AppRoot appRoot
+    required property MainWindow mainWindow
     readonly property SettingsController controller: appRoot.settingsController
     readonly property var settings: controller.settings
     readonly property bool rightToLeft: settings.rightToLeft
@@ -20,13 +22,6 @@ ApplicationWindow {
     readonly property bool resolvedDark: settings.themeMode === AppThemeMode.Dark
                                          || (settings.themeMode === AppThemeMode.System && appRoot.systemDark)
 
-    width: 960
-    height: 700
-    minimumWidth: 800
-    minimumHeight: 560
-    visible: true
-    title: "Orlisk Focus"
-    color: Theme.background
     // Assigned rather than bound: the QML tooling of Qt 6.4 has no type information for `locale`.
     readonly property string localeName: settings.langCode
     onLocaleNameChanged: window.locale = Qt.locale(localeName)
@@ -44,6 +39,12 @@ ApplicationWindow {
     }
     onResolvedDarkChanged: Theme.dark = resolvedDark
 
+    // The page background (0xFFF4F4F6 light, 0xFF0D0D0D dark) under every page.
+    background: Rectangle {
+        objectName: "pageBackground"
+        color: Theme.background
+    }
+
     Item {
         id: frame
         objectName: "frame"
@@ -51,13 +52,16 @@ ApplicationWindow {
         LayoutMirroring.enabled: window.rightToLeft
         LayoutMirroring.childrenInherit: true
 
-        Label {
-            objectName: "frameTitle"
-            anchors.centerIn: parent
-            text: window.frameTitle
-            color: Theme.text
-            font.pixelSize: Theme.titleSize
-            font.weight: Theme.titleWeight
+        HomeScreen {
+            anchors.fill: parent
+            appRoot: window.appRoot
+            mainWindow: window.mainWindow
         }
+    }
+
+    WindowResizeEdges {
+        anchors.fill: parent
+        z: 1
+        mainWindow: window.mainWindow
     }
 }

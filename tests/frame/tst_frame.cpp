@@ -1,4 +1,5 @@
 #include "AppRoot.h"
+#include "MainWindow.h"
 #include "PreferenceStore.h"
 #include "QmlPlugins.h"
 #include "SettingsController.h"
@@ -22,6 +23,7 @@ class FrameTest : public QObject
         QTemporaryDir dir;
         std::unique_ptr<PreferenceStore> store;
         std::unique_ptr<AppRoot> root;
+        std::unique_ptr<MainWindow> mainWindow;
         std::unique_ptr<QQmlApplicationEngine> engine;
         QQuickWindow *window = nullptr;
         QQuickItem *frame = nullptr;
@@ -40,13 +42,24 @@ class FrameTest : public QObject
         r->root = std::make_unique<AppRoot>(AppRoot::Services{.store = r->store.get()});
         r->engine = std::make_unique<QQmlApplicationEngine>();
         r->engine->addImportPath("qrc:/qt/qml");
-        r->engine->setInitialProperties({{"appRoot", QVariant::fromValue(r->root.get())}});
+        r->mainWindow = std::make_unique<MainWindow>(*r->store);
+        r->engine->setInitialProperties({{"appRoot", QVariant::fromValue(r->root.get())},
+                                         {"mainWindow", QVariant::fromValue(r->mainWindow.get())}});
         r->engine->load(QUrl("qrc:/qt/qml/Orlisk/App/Main.qml"));
         if (r->engine->rootObjects().isEmpty())
             return nullptr;
         r->window = qobject_cast<QQuickWindow *>(r->engine->rootObjects().constFirst());
+        if (r->window)
+            r->mainWindow->attach(r->window); // the start-up window options, as the program gives them
         r->frame = r->window ? r->window->findChild<QQuickItem *>("frame") : nullptr;
         return r;
+    }
+
+    // The colour the frame paints under every page (the window's own background is transparent).
+    static QColor pageBackground(QQuickWindow *window)
+    {
+        auto *background = window->property("background").value<QQuickItem *>();
+        return background ? background->property("color").value<QColor>() : QColor();
     }
 
     static bool mirrored(QQuickItem *item)
@@ -102,10 +115,10 @@ private slots:
         auto app = start(R"({"themeMode":"light"})");
         QVERIFY(app);
         const QColor lightBackground("#F4F4F6");
-        QCOMPARE(app->window->color(), lightBackground);
+        QCOMPARE(pageBackground(app->window), lightBackground);
         app->root->settingsController()->updateField("themeMode", int(AppThemeMode::dark));
         // The change animates over 200 ms and ends on the dark page background.
-        QTRY_COMPARE_WITH_TIMEOUT(app->window->color(), QColor("#0D0D0D"), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(pageBackground(app->window), QColor("#0D0D0D"), 2000);
     }
 };
 

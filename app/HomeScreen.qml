@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Layouts
+import Orlisk.App
+import Orlisk.Settings
+import Orlisk.Pages
+
+// What the user sees after the first-run guide: the title bar across the top and, below it, the navigation
+// strip, a 1-unit line and the page area. The row follows the text direction (the strip at the right edge
+// in Arabic); the title bar and the strip's content stay left to right. All three pages are built with the
+// shell and kept alive, so switching never loses a page's state.
+Item {
+    id: home
+
+    required property AppRoot appRoot
+    required property MainWindow mainWindow
+
+    // The visible page: 0 the timer screen, 1 the stats screen, 2 the settings page. Not stored.
+    property int pageIndex: 0
+
+    readonly property int lang: appRoot.settingsController.settings.lang
+
+    readonly property var navigationLabels: [
+        LocalizedText.pick(lang, "التايمر", "Timer", "Minuteur"),
+        LocalizedText.pick(lang, "إحصائيات", "Stats", "Stats"),
+        LocalizedText.pick(lang, "الإعدادات", "Settings", "Paramètres"),
+    ]
+
+    TitleBar {
+        id: titleBar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        lang: home.lang
+
+        onDragStarted: home.mainWindow.startWindowDrag()
+        onDoubleClicked: home.mainWindow.toggleMaximize()
+        onMinimizeClicked: home.mainWindow.minimizeWindow()
+        onMaximizeClicked: home.mainWindow.maximizeWindow()
+        onCloseClicked: home.mainWindow.closeWindow()
+    }
+
+    RowLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: titleBar.bottom
+        anchors.bottom: parent.bottom
+        spacing: 0
+
+        SideNavigation {
+            objectName: "sideNavigation"
+            Layout.fillHeight: true
+            currentIndex: home.pageIndex
+            labels: home.navigationLabels
+            atRightEdge: home.LayoutMirroring.enabled
+            onEntryChosen: index => home.pageIndex = index
+        }
+
+        // The divider, the same in both themes.
+        Rectangle {
+            Layout.fillHeight: true
+            Layout.preferredWidth: 1
+            color: "#232323"
+        }
+
+        StackLayout {
+            id: pages
+            objectName: "pages"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            currentIndex: home.pageIndex
+
+            // The pages, in navigation order. Each fills the page area from its top leading corner.
+            PagePlaceholder { title: home.navigationLabels[0] } // the timer screen
+            PagePlaceholder { title: home.navigationLabels[1] } // StatsScreen
+            SettingsScreen { controller: home.appRoot.settingsController; sound: home.appRoot.sound }
+        }
+    }
+}

@@ -1,0 +1,290 @@
+#include "MainWindow.h"
+
+#include "NativeWindow.h"
+#include "PreferenceStore.h"
+
+#include <QCursor>
+#include <QFutureWatcher>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QWindow>
+
+#include <utility>
+
+MainWindow::MainWindow(PreferenceStore &store, QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+{
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(settleMs);
+    connect(&m_settle, &QTimer::timeout, this, [this] {
+        if (m_window && !(m_window->windowStates() & Qt::WindowMinimized))
+            saveWindowBounds();
+    });
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::attach(QWindow *window)
+{
+    m_window = window;
+    if (!window)
+        return;
+    connect(window, &QWindow::windowStateChanged, this, [this] {
+        const Qt::WindowStates states = m_window->windowStates();
+        if (!states.testFlag(Qt::WindowMinimized))
+            m_statesBeforeMinimize = states;
+        emit windowStateChanged();
+    });
+
+    window->setFlags((window->flags() & ~Qt::WindowType_Mask) | Qt::Window | Qt::FramelessWindowHint);
+    window->resize(WindowBounds::defaultSize.toSize());
+    if (QScreen *screen = window->screen()) {
+        window->setPosition(
+            WindowBounds::centredTopLeft(screen->availableGeometry(), WindowBounds::defaultSize).toPoint());
+    }
+    window->setMinimumSize(WindowBounds::minimumSize.toSize());
+    // The interface paints the whole window itself, the page background included.
+    if (auto *quickWindow = qobject_cast<QQuickWindow *>(window))
+        quickWindow->setColor(QColor(0, 0, 0, 0));
+    // A plain top-level window, not a tool window: it has its button in the taskbar.
+    window->setTitle(QStringLiteral("Orlisk Focus"));
+    NativeWindow::prepareFrameless(window->winId());
+}
+
+void MainWindow::showWindowAtStart()
+{
+    if (!m_window)
+        return;
+    m_startPlacementSettled = false;
+    auto *watcher = new QFutureWatcher<WindowBounds::Placement>(this);
+    // The first of the restore and its time limit to finish decides; a restore that comes in late is
+    // dropped, so the window never jumps after it has been shown.
+    connect(watcher, &QFutureWatcher<WindowBounds::Placement>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        if (m_startPlacementSettled)
+            return;
+        m_startPlacementSettled = true;
+        try {
+            applyPlacement(watcher->future().result());
+        } catch (const std::exception &) {
+            applyDefaultsSafely();
+        }
+        finishShowAtStart();
+    });
+    QTimer::singleShot(WindowBounds::restoreLimitMs, this, [this] {
+        if (m_startPlacementSettled)
+            return;
+        m_startPlacementSettled = true;
+        applyDefaultsSafely();
+        finishShowAtStart();
+    });
+    watcher->setFuture(readPlacement());
+}
+
+QFuture<void> MainWindow::restoreWindowBounds()
+{
+    return readPlacement().then(this, [this](const WindowBounds::Placement &placement) { applyPlacement(placement); });
+}
+
+QFuture<WindowBounds::Placement> MainWindow::readPlacement()
+{
+    return m_store.open().then(this, [this] {
+        const WindowBounds::Stored stored = WindowBounds::read(m_store);
+        QSizeF workArea;
+        if (!stored.maximized) {
+            QScreen *primary = QGuiApplication::primaryScreen();
+            if (!primary)
+                throw std::runtime_error("no primary display");
+            const QRect available = primary->availableGeometry();
+            workArea = (available.isEmpty() ? primary->geometry() : available).size();
+        }
+        return WindowBounds::placementFor(stored, workArea);
+    });
+}
+
+void MainWindow::applyPlacement(const WindowBounds::Placement &placement)
+{
+    if (!m_window)
+        return;
+    using Kind = WindowBounds::Placement::Kind;
+    switch (placement.kind) {
+    case Kind::defaults:
+        applyDefaultBounds();
+        break;
+    case Kind::maximized:
+        applyDefaultBounds();
+        // Maximised when shown: a window maximised before it is mapped is not maximised everywhere.
+        m_maximizeOnShow = true;
+        if (m_window->isVisible())
+            m_window->showMaximized();
+        break;
+    case Kind::restored:
+        m_window->resize(placement.size.toSize());
+        if (placement.topLeft) {
+            m_window->setPosition(placement.topLeft->toPoint());
+        } else if (QScreen *screen = screenUnderPointer()) {
+            m_window->setPosition(WindowBounds::centredTopLeft(screen->availableGeometry(), placement.size).toPoint());
+        }
+        break;
+    }
+}
+
+void MainWindow::applyDefaultBounds()
+{
+    if (!m_window)
+        return;
+    const QSizeF size = WindowBounds::defaultSize;
+    m_window->resize(size.toSize());
+    if (QScreen *screen = screenUnderPointer())
+        m_window->setPosition(WindowBounds::centredTopLeft(screen->availableGeometry(), size).toPoint());
+}
+
+void MainWindow::applyDefaultsSafely()
+{
+    // A failing fallback leaves the window where the start-up options put it (960 x 700, centred).
+    try {
+        applyDefaultBounds();
+    } catch (const std::exception &) {
+    }
+}
+
+void MainWindow::finishShowAtStart()
+{
+    // Registered only now, so that placing the window stores nothing.
+    if (!m_boundsSaverAttached)
+        attachBoundsSaver();
+    showActive();
+    emit shownAtStart();
+}
+
+void MainWindow::attachBoundsSaver()
+{
+    m_boundsSaverAttached = true;
+    // Maximise, unmaximise and restore save at once; the geometry a state change brings may come
+    // separately, so the settle timer runs as well. Minimising saves nothing.
+    connect(m_window, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+        if (state == Qt::WindowMinimized)
+            return;
+        saveWindowBounds();
+        m_settle.start();
+    });
+    // A move or resize has ended once the geometry has stayed still for settleMs.
+    for (auto signal : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
+        connect(m_window, signal, &m_settle, qOverload<>(&QTimer::start));
+}
+
+void MainWindow::saveWindowBounds()
+{
+    if (!m_window || !m_store.isOpen())
+        return;
+    const Qt::WindowStates states = m_window->windowStates();
+    const bool maximized = states.testFlag(Qt::WindowMaximized);
+    m_store.setBool(WindowBounds::maximizedKey, maximized);
+    // While maximised (or full screen) the geometry keys keep the last normal geometry.
+    if (maximized || states.testFlag(Qt::WindowFullScreen))
+        return;
+    const QRect bounds = m_window->geometry();
+    m_store.setDouble(WindowBounds::xKey, bounds.x());
+    m_store.setDouble(WindowBounds::yKey, bounds.y());
+    m_store.setDouble(WindowBounds::widthKey, bounds.width());
+    m_store.setDouble(WindowBounds::heightKey, bounds.height());
+}
+
+void MainWindow::showActive()
+{
+    // A minimised window reports only that it is minimised; it comes back in the state it had before.
+    if (m_window->windowStates().testFlag(Qt::WindowMinimized))
+        m_window->setWindowStates(m_statesBeforeMinimize & ~Qt::WindowMinimized);
+    // Not show(): it would also return a maximised window to its normal size.
+    if (std::exchange(m_maximizeOnShow, false))
+        m_window->showMaximized();
+    else
+        m_window->setVisible(true);
+    m_window->raise();
+    m_window->requestActivate();
+}
+
+void MainWindow::bringToFront(std::function<void()> done)
+{
+    if (m_window) {
+        showActive();
+        NativeWindow::forceForeground(m_window->winId());
+    }
+    if (done)
+        QMetaObject::invokeMethod(this, std::move(done), Qt::QueuedConnection);
+}
+
+void MainWindow::showOnSecondLaunch()
+{
+    if (!m_window)
+        return;
+    showActive();
+    m_window->showNormal();
+    NativeWindow::forceForeground(m_window->winId());
+    m_window->requestActivate();
+}
+
+void MainWindow::minimizeWindow()
+{
+    if (m_window)
+        m_window->showMinimized();
+}
+
+void MainWindow::maximizeWindow()
+{
+    if (m_window)
+        m_window->showMaximized();
+}
+
+void MainWindow::toggleMaximize()
+{
+    if (!m_window)
+        return;
+    if (maximized())
+        m_window->showNormal();
+    else
+        m_window->showMaximized();
+}
+
+void MainWindow::startWindowDrag()
+{
+    if (m_window && !fullScreen())
+        m_window->startSystemMove();
+}
+
+void MainWindow::startWindowResize(int edges)
+{
+    if (m_window && !maximized() && !fullScreen() && edges != 0)
+        m_window->startSystemResize(Qt::Edges(edges));
+}
+
+void MainWindow::closeWindow()
+{
+    if (!m_window)
+        return;
+    // A move that ended just now is still waiting to be remembered.
+    if (m_settle.isActive()) {
+        m_settle.stop();
+        saveWindowBounds();
+    }
+    m_window->close();
+}
+
+bool MainWindow::maximized() const
+{
+    return m_window && m_window->windowStates().testFlag(Qt::WindowMaximized);
+}
+
+bool MainWindow::fullScreen() const
+{
+    return m_window && m_window->windowStates().testFlag(Qt::WindowFullScreen);
+}
+
+QScreen *MainWindow::screenUnderPointer() const
+{
+    if (QScreen *screen = QGuiApplication::screenAt(QCursor::pos()))
+        return screen;
+    return QGuiApplication::primaryScreen();
+}

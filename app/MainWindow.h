@@ -1,0 +1,99 @@
+#pragma once
+
+#include "WindowBounds.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+class PreferenceStore;
+class QScreen;
+
+// The program's one window and the operations the rest of the program uses on it: placing it from the
+// remembered geometry at start, remembering its geometry whenever it changes, bringing it forward,
+// minimising, maximising, moving, resizing and closing it. All sizes and positions are logical units.
+class MainWindow : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by the program's entry")
+    Q_PROPERTY(bool maximized READ maximized NOTIFY windowStateChanged)
+    Q_PROPERTY(bool fullScreen READ fullScreen NOTIFY windowStateChanged)
+
+public:
+    // `store` must be open before the window is shown; it outlives this object.
+    explicit MainWindow(PreferenceStore &store, QObject *parent = nullptr);
+    ~MainWindow() override;
+
+    // Takes the window that the interface created (still hidden) and gives it the start-up options: no
+    // system title bar, 960 x 700 centred in its display's work area, minimum 800 x 560, a transparent
+    // background, a taskbar button and the title "Orlisk Focus".
+    void attach(QWindow *window);
+    [[nodiscard]] QWindow *window() const { return m_window; }
+
+    // Places the window from the stored bounds (the restore within 3 s, else the defaults), then starts
+    // remembering its geometry, shows it and gives it the focus. Returns at once; `shownAtStart` follows.
+    void showWindowAtStart();
+    // Sizes and places the window from the stored bounds; the future fails when the store holds values of
+    // the wrong type or the primary work area is too small for the size range.
+    QFuture<void> restoreWindowBounds();
+    // 960 x 700, centred on the display under the pointer.
+    void applyDefaultBounds();
+    // Stores whether the window is maximised and, when it is not, its geometry. Failures are silent.
+    void saveWindowBounds();
+    [[nodiscard]] bool boundsSaverAttached() const { return m_boundsSaverAttached; }
+
+    // Restores the window when it is minimised (to its size before: maximised stays maximised), shows it
+    // as the active window and gives it the keyboard focus; `done` runs once this has been asked of the
+    // system. For the end of a timer phase.
+    void bringToFront(std::function<void()> done);
+    // For a second launch: shows the window as the active window, returned to its normal size.
+    void showOnSecondLaunch();
+
+    Q_INVOKABLE void minimizeWindow();
+    // Always maximises; the normal size comes back through toggleMaximize or the system.
+    Q_INVOKABLE void maximizeWindow();
+    Q_INVOKABLE void toggleMaximize();
+    // Hands the pressed pointer to the system, which moves the window until the button is released (with
+    // the system's snapping where it has one). Does nothing in full-screen mode. Call while pressed.
+    Q_INVOKABLE void startWindowDrag();
+    // The same for resizing from `edges` (Qt.LeftEdge | Qt.TopEdge ...). Does nothing while maximised or in
+    // full-screen mode.
+    Q_INVOKABLE void startWindowResize(int edges);
+    // Closes the window, which ends the program.
+    Q_INVOKABLE void closeWindow();
+
+    [[nodiscard]] bool maximized() const;
+    [[nodiscard]] bool fullScreen() const;
+
+    // How long the geometry must stay still before a move or resize counts as ended.
+    static constexpr int settleMs = 300;
+
+signals:
+    void windowStateChanged();
+    // showWindowAtStart has placed and shown the window.
+    void shownAtStart();
+
+private:
+    QFuture<WindowBounds::Placement> readPlacement();
+    void applyPlacement(const WindowBounds::Placement &placement);
+    void applyDefaultsSafely();
+    void finishShowAtStart();
+    void attachBoundsSaver();
+    void showActive();
+    [[nodiscard]] QScreen *screenUnderPointer() const;
+
+    PreferenceStore &m_store;
+    QPointer<QWindow> m_window;
+    bool m_boundsSaverAttached = false;
+    bool m_startPlacementSettled = false;
+    bool m_maximizeOnShow = false;
+    Qt::WindowStates m_statesBeforeMinimize;
+    // Restarted by every geometry change; its timeout is the end of a move or resize.
+    QTimer m_settle;
+};

@@ -1,0 +1,8 @@
+import QtQuick.Controls
+import QtQuick.Controls.Material
+
+// A tooltip of the shell. The frame sets the Material foreground to the main text colour, which the style's
+// tooltip would also take for its text on its dark grey background; tooltips keep white text.
+ToolTip {
+    Material.foreground: "#FFFFFF"
+}

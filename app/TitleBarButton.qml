@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls
+import Orlisk.Ui
+
+// One window action of the title bar: a 46 x 44 area with its 16-unit glyph. Hovering fills it (grey, or
+// red for close) over 100 ms and turns the glyph white.
+AbstractButton {
+    id: button
+
+    // "minimize", "maximize" or "close"
+    property string glyph
+    // The action's name in the interface language: tooltip and accessible name.
+    property string toolTipText
+
+    readonly property bool isClose: glyph === "close"
+
+    implicitWidth: 46
+    implicitHeight: 44
+    hoverEnabled: true
+    // Reached with Tab; a click does not take the focus from the page.
+    focusPolicy: Qt.TabFocus
+
+    Accessible.role: Accessible.Button
+    Accessible.name: toolTipText
+
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            color: button.isClose ? "#D32F2F" : Theme.track
+            opacity: button.hovered ? 1 : 0
+            Behavior on opacity { NumberAnimation { duration: 100 } }
+        }
+        FocusRing {
+            anchors.fill: parent
+            anchors.margins: 2
+            visible: button.visualFocus
+        }
+    }
+
+    contentItem: Item {
+        ShellIcon {
+            anchors.centerIn: parent
+            name: button.glyph
+            size: 16
+            color: button.hovered ? "#FFFFFF" : Theme.secondaryText
+            Behavior on color { ColorAnimation { duration: 100 } }
+        }
+    }
+
+    ShellToolTip {
+        // Below the bar: above it would leave the window.
+        y: button.height + 4
+        x: Math.min(0, (button.width - implicitWidth) / 2)
+        visible: button.hovered || button.visualFocus
+        delay: button.visualFocus ? 0 : 600
+        text: button.toolTipText
+    }
+}

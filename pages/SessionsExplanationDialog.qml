@@ -1,0 +1,117 @@
+import QtQuick
+import QtQuick.Controls
+import Orlisk.Ui
+
+// The modal explanation of "Sessions Before Long Break": a title, two paragraphs and "Got it", which closes
+// it. Esc and a click outside close it too. It changes nothing.
+Dialog {
+    id: dialog
+
+    property int lang
+    property bool rightToLeft: false
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    focus: true
+    width: Math.min(520, (parent ? parent.width : 520) - 56)
+    // A body taller than the window is shortened to fit and scrolls.
+    margins: 28
+    padding: 24
+    topPadding: 8
+    bottomPadding: 8
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+
+    title: SettingsTexts.text(lang, "sessionsBeforeLongBreak")
+
+    background: Rectangle {
+        radius: 16
+        color: Theme.surface
+        border.width: Theme.dark ? 1 : 0
+        border.color: Theme.track
+    }
+
+    header: Label {
+        objectName: "dialogTitle"
+        LayoutMirroring.enabled: dialog.rightToLeft
+        text: dialog.title
+        color: Theme.text
+        font.pixelSize: Theme.titleSize
+        font.weight: Theme.titleWeight
+        horizontalAlignment: Text.AlignLeft
+        padding: 24
+        bottomPadding: 8
+    }
+
+    // The dialog's only child: its content takes the body's height, and scrolls when the window is shorter.
+    Flickable {
+        id: bodyView
+        anchors.fill: parent
+        LayoutMirroring.enabled: dialog.rightToLeft
+        LayoutMirroring.childrenInherit: true
+        implicitWidth: 472
+        implicitHeight: body.implicitHeight
+        contentHeight: body.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        Label {
+            id: body
+            objectName: "dialogBody"
+            width: bodyView.width
+            text: SettingsTexts.text(dialog.lang, "sessionsExplanation")
+            color: Theme.secondaryText
+            font.pixelSize: Theme.bodySize
+            wrapMode: Text.Wrap
+            lineHeightMode: Text.ProportionalHeight
+            lineHeight: 1.5
+            horizontalAlignment: Text.AlignLeft
+        }
+    }
+
+    footer: Item {
+        LayoutMirroring.enabled: dialog.rightToLeft
+        LayoutMirroring.childrenInherit: true
+        implicitHeight: gotIt.implicitHeight + 28
+
+        Button {
+            id: gotIt
+            objectName: "gotItButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 16
+            anchors.verticalCenter: parent.verticalCenter
+            flat: true
+            focusPolicy: Qt.StrongFocus
+            text: SettingsTexts.text(dialog.lang, "gotIt")
+            Accessible.name: text
+            onClicked: dialog.close()
+            Keys.onReturnPressed: dialog.close()
+            Keys.onEnterPressed: dialog.close()
+            contentItem: Text {
+                text: gotIt.text
+                color: Theme.accent
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            background: Rectangle {
+                implicitWidth: 88
+                implicitHeight: 38
+                radius: 10
+                color: gotIt.pressed ? Theme.accentPressed : gotIt.hovered ? Theme.track : "transparent"
+                border.width: gotIt.visualFocus ? 2 : 0
+                border.color: Theme.accent
+            }
+        }
+    }
+
+    // The same dimming in light and dark.
+    Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.45)
+        Behavior on opacity { NumberAnimation { duration: 150 } }
+    }
+
+    onOpened: gotIt.forceActiveFocus()
+}

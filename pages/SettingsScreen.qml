@@ -1,0 +1,293 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Orlisk.Settings
+import Orlisk.Ui
+
+// The settings page of the home screen: every AppSettings field but `openSession`, in sections, with the about
+// panel under them. It keeps no state of its own: everything shown is the controller's current record, and
+// every control hands the controller a copy of that record with its one field replaced.
+Item {
+    id: screen
+
+    required property SettingsController controller
+    // The sound service: previewTone(int index) plays a tone once, previewChime() the awareness chime once.
+    // Typed loosely so that the page does not build on the sound module (hence the two lint directives below).
+    required property QtObject sound
+
+    readonly property var settings: controller.settings
+    readonly property int lang: settings.lang
+    readonly property alias flickable: flick
+    readonly property alias explanationDialog: sessionsDialog
+
+    // One settings update: the latest record (also one not yet notified) with one field replaced.
+    function store(key, value) {
+        controller.update(controller.settings.with(key, value))
+    }
+
+    function t(role) {
+        return SettingsTexts.text(lang, role)
+    }
+
+    // Scrolls so that `item` (inside the page) is fully visible, with the page margin around it.
+    function reveal(item) {
+        let p = item
+        while (p && p !== flick.contentItem)
+            p = p.parent
+        if (!p)
+            return
+        const top = item.mapToItem(flick.contentItem, 0, 0).y
+        const bottom = top + item.height
+        const maxY = Math.max(0, flick.contentHeight - flick.height)
+        if (top - 28 < flick.contentY)
+            flick.contentY = Math.max(0, top - 28)
+        else if (bottom + 28 > flick.contentY + flick.height)
+            flick.contentY = Math.min(maxY, bottom + 28 - flick.height)
+    }
+
+    LayoutMirroring.enabled: settings.rightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    // Keyboard focus moving through the page brings the focused control into view. Focus taken by a click
+    // does not scroll: the control would move away under the pointer.
+    Connections {
+        target: screen.Window.window
+        ignoreUnknownSignals: true
+        function onActiveFocusItemChanged() {
+            // Controls say whether their focus came from the keyboard; other items never scroll the page.
+            const control = screen.Window.activeFocusItem as T.Control
+            if (control && control.visualFocus)
+                screen.reveal(control)
+        }
+    }
+
+    Flickable {
+        id: flick
+        objectName: "settingsFlickable"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 28 + 28
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar { objectName: "settingsScrollBar" }
+
+        ColumnLayout {
+            id: column
+            x: 28
+            y: 28
+            width: flick.width - 56
+            spacing: 20
+
+            Label {
+                objectName: "pageTitle"
+                Layout.fillWidth: true
+                text: screen.t("title")
+                color: Theme.text
+                font.pixelSize: 30
+                font.weight: Font.Light
+                horizontalAlignment: Text.AlignLeft
+                Accessible.role: Accessible.Heading
+            }
+
+            SettingsSection {
+                objectName: "timerDurationsSection"
+                title: screen.t("timerDurations")
+
+                SliderSetting {
+                    objectName: "workMinutesRow"
+                    label: screen.t("workSession")
+                    from: 10; to: 90; divisions: 16
+                    value: screen.settings.workMinutes
+                    valueText: LocalizedText.minutesText(screen.lang, Math.trunc(current))
+                    onMoved: (v) => screen.store("workMinutes", Math.trunc(v))
+                }
+                SettingsDivider {}
+                SliderSetting {
+                    objectName: "shortBreakMinutesRow"
+                    label: screen.t("shortBreak")
+                    from: 2; to: 30; divisions: 28
+                    value: screen.settings.shortBreakMinutes
+                    valueText: LocalizedText.minutesText(screen.lang, Math.trunc(current))
+                    onMoved: (v) => screen.store("shortBreakMinutes", Math.trunc(v))
+                }
+                SettingsDivider {}
+                SliderSetting {
+                    objectName: "longBreakMinutesRow"
+                    label: screen.t("longBreak")
+                    from: 10; to: 60; divisions: 10
+                    value: screen.settings.longBreakMinutes
+                    valueText: LocalizedText.minutesText(screen.lang, Math.trunc(current))
+                    onMoved: (v) => screen.store("longBreakMinutes", Math.trunc(v))
+                }
+                SettingsDivider {}
+                SliderSetting {
+                    objectName: "sessionsBeforeLongBreakRow"
+                    label: screen.t("sessionsBeforeLongBreak")
+                    from: 2; to: 8; divisions: 6
+                    value: screen.settings.sessionsBeforeLongBreak
+                    valueText: String(Math.trunc(current))
+                    hasExplanation: true
+                    explanationButtonText: screen.t("aboutThisSetting")
+                    onExplanationRequested: sessionsDialog.open()
+                    onMoved: (v) => screen.store("sessionsBeforeLongBreak", Math.trunc(v))
+                }
+            }
+
+            SettingsSection {
+                objectName: "dailyGoalSection"
+                title: screen.t("dailyGoal")
+
+                SliderSetting {
+                    objectName: "dailyGoalHoursRow"
+                    label: screen.t("workHoursGoal")
+                    from: 1; to: 12; divisions: 11
+                    value: screen.settings.dailyGoalHours
+                    // "h" in every language.
+                    valueText: Math.trunc(current) + "h"
+                    onMoved: (v) => screen.store("dailyGoalHours", Math.trunc(v))
+                }
+            }
+
+            SettingsSection {
+                objectName: "soundSection"
+                title: screen.t("sound")
+
+                SwitchSetting {
+                    objectName: "soundEnabledRow"
+                    title: screen.t("enableSound")
+                    checked: screen.settings.soundEnabled
+                    onToggled: (on) => screen.store("soundEnabled", on)
+                }
+                // The next three rows and their dividers only while sound is on.
+                SettingsDivider {
+                    objectName: "volumeDivider"
+                    visible: screen.settings.soundEnabled
+                }
+                SliderSetting {
+                    objectName: "soundVolumeRow"
+                    visible: screen.settings.soundEnabled
+                    label: screen.t("volume")
+                    from: 0; to: 1; divisions: 10
+                    value: screen.settings.soundVolume
+                    // Truncated, not rounded; "%" in every language.
+                    valueText: Math.trunc(current * 100) + "%"
+                    onMoved: (v) => screen.store("soundVolume", v)
+                }
+                SettingsDivider {
+                    objectName: "alarmToneDivider"
+                    visible: screen.settings.soundEnabled
+                }
+                AlarmTonePicker {
+                    objectName: "alarmTonePicker"
+                    visible: screen.settings.soundEnabled
+                    lang: screen.lang
+                    selectedIndex: screen.settings.alarmTone
+                    onToneChosen: (i) => screen.store("alarmTone", i)
+                    onPreviewRequested: (i) => {
+                        if (screen.sound)
+                            screen.sound.previewTone(i) // qmllint disable
+                    }
+                }
+                SettingsDivider {
+                    objectName: "gentleAlarmDivider"
+                    visible: screen.settings.soundEnabled
+                }
+                SwitchSetting {
+                    objectName: "gentleAlarmRow"
+                    visible: screen.settings.soundEnabled
+                    title: screen.t("gentleEndings")
+                    subtitle: screen.t("gentleEndingsSubtitle")
+                    checked: screen.settings.gentleAlarm
+                    onToggled: (on) => screen.store("gentleAlarm", on)
+                }
+            }
+
+            SettingsSection {
+                objectName: "timeAwarenessSection"
+                title: screen.t("timeAwareness")
+
+                AwarenessPicker {
+                    objectName: "awarenessPicker"
+                    lang: screen.lang
+                    selectedMinutes: screen.settings.awarenessChimeMinutes
+                    onIntervalChosen: (minutes) => screen.store("awarenessChimeMinutes", minutes)
+                    onListenRequested: {
+                        if (screen.sound)
+                            screen.sound.previewChime() // qmllint disable
+                    }
+                }
+            }
+
+            SettingsSection {
+                objectName: "autoStartSection"
+                title: screen.t("autoStart")
+
+                SwitchSetting {
+                    objectName: "autoStartBreaksRow"
+                    title: screen.t("autoStartBreaks")
+                    checked: screen.settings.autoStartBreaks
+                    onToggled: (on) => screen.store("autoStartBreaks", on)
+                }
+                SettingsDivider {}
+                SwitchSetting {
+                    objectName: "autoStartWorkRow"
+                    title: screen.t("autoStartWork")
+                    checked: screen.settings.autoStartWork
+                    onToggled: (on) => screen.store("autoStartWork", on)
+                }
+            }
+
+            SettingsSection {
+                objectName: "systemSection"
+                title: screen.t("system")
+
+                // The controller writes or removes the system's start entry when this field changes.
+                SwitchSetting {
+                    objectName: "launchAtStartupRow"
+                    title: screen.t("launchAtStartup")
+                    checked: screen.settings.launchAtStartup
+                    onToggled: (on) => screen.store("launchAtStartup", on)
+                }
+            }
+
+            SettingsSection {
+                objectName: "appearanceSection"
+                title: screen.t("appearance")
+
+                ThemePicker {
+                    objectName: "themePicker"
+                    lang: screen.lang
+                    selectedMode: screen.settings.themeMode
+                    onModeChosen: (mode) => screen.store("themeMode", mode)
+                }
+            }
+
+            SettingsSection {
+                objectName: "languageSection"
+                title: screen.t("language")
+
+                LanguagePicker {
+                    objectName: "languagePicker"
+                    selectedLang: screen.lang
+                    onLangChosen: (l) => screen.store("lang", l)
+                }
+            }
+
+            AboutPanel {
+                objectName: "aboutPanel"
+                // 28 units below the last section, 32 units of space under it.
+                Layout.topMargin: 28 - column.spacing
+                Layout.bottomMargin: 32
+                lang: screen.lang
+            }
+        }
+    }
+
+    SessionsExplanationDialog {
+        id: sessionsDialog
+        objectName: "sessionsExplanationDialog"
+        lang: screen.lang
+        rightToLeft: screen.settings.rightToLeft
+    }
+}

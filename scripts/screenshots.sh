@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# Captures the program's screens as PNG files, each from a fresh profile in a real window under Xvfb with
+# openbox (Mesa's OpenGL, so the shots show what users see).
+#
+#   scripts/screenshots.sh OUT_DIR [NAME_FILTER]
+#
+# BUILD_DIR (default build-dev) names the build whose OrliskFocus is run. NAME_FILTER, when given, is a
+# grep -E pattern: only the shots whose names match are taken. KEEP_PROFILES=1 keeps each shot's profile
+# folder (preferences.json and the program's output in log.txt) and says where.
+#
+# A shot is one `shot NAME THEME LANG [STEP...]` line in the table at the end. THEME is light, dark or
+# system; LANG is en, ar or fr. Steps run in order; `pref:` and `scale:` steps take effect before the start:
+#   pref:KEY=JSON    add KEY with the JSON value JSON to the seeded preferences.json
+#                    (e.g. pref:focus_winMaximized=true, pref:sessions='"[...]"')
+#   scale:F          run with display scaling F (QT_SCALE_FACTOR), e.g. scale:2
+#   nav:N            choose navigation entry N (0 timer, 1 stats, 2 settings)
+#   click:X,Y        click at X,Y (logical units from the window's top-left corner; a negative X counts
+#                    from the right edge, so -38 is 38 units left of it)
+#   hover:X,Y        move the pointer to X,Y and leave it there
+#   key:KEYS         press keys, as xdotool names them (space, Escape, Tab, ctrl+s ...)
+#   wait:SECONDS     wait, e.g. for an animation to finish
+set -euo pipefail
+
+out_dir=${1:?usage: screenshots.sh OUT_DIR [NAME_FILTER]}
+filter=${2:-}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build_dir=${BUILD_DIR:-$root/build-dev}
+program=$build_dir/app/OrliskFocus
+[[ -x $program ]] || { echo "no program at $program (set BUILD_DIR)" >&2; exit 1; }
+mkdir -p "$out_dir"
+out_dir=$(cd "$out_dir" && pwd)
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    [[ -n ${KEEP_PROFILES:-} ]] && echo "profiles kept in $work" >&2 || rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display of its own, with a window manager so that placing, minimum sizes and the work area hold.
+display_number=90
+while [[ -e /tmp/.X$display_number-lock ]]; do display_number=$((display_number + 1)); done
+export DISPLAY=:$display_number
+Xvfb "$DISPLAY" -screen 0 2560x1600x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 0.5
+
+shot() {
+    local name=$1 theme=$2 lang=$3
+    shift 3
+    if [[ -n $filter ]] && ! grep -qE "$filter" <<<"$name"; then return; fi
+
+    local profile=$work/$name
+    mkdir -p "$profile/data/Orlisk/Focus" "$profile/config" "$profile/runtime"
+    chmod 700 "$profile/runtime"
+    local settings="{\\\"lang\\\":\\\"$lang\\\",\\\"themeMode\\\":\\\"$theme\\\"}"
+    local prefs="\"settings\":\"$settings\",\"seenGuide\":true"
+    local scale=1 step
+    for step in "$@"; do
+        case $step in
+            pref:*) local kv=${step#pref:}; prefs+=",\"${kv%%=*}\":${kv#*=}" ;;
+            scale:*) scale=${step#scale:} ;;
+        esac
+    done
+    printf '{%s}\n' "$prefs" >"$profile/data/Orlisk/Focus/preferences.json"
+
+    XDG_DATA_HOME=$profile/data XDG_CONFIG_HOME=$profile/config XDG_RUNTIME_DIR=$profile/runtime \
+        QT_SCALE_FACTOR=$scale QT_QPA_PLATFORM=xcb "$program" >"$profile/log.txt" 2>&1 &
+    local app=$!
+    local wid
+    wid=$(timeout 15 xdotool search --sync --onlyvisible --name '^Orlisk Focus$' | head -n1) || {
+        echo "$name: no window; log:" >&2; cat "$profile/log.txt" >&2; kill "$app" 2>/dev/null; return 1
+    }
+    sleep 1.2 # first frames, fonts, the start of animations
+
+    local x y
+    for step in "$@"; do
+        case $step in
+            nav:*)
+                local n=${step#nav:}
+                x=38; [[ $lang == ar ]] && x=-38
+                y=$((44 + 8 + 30 + n * 64))
+                click_at "$wid" "$x" "$y" "$scale"
+                ;;
+            click:*) IFS=, read -r x y <<<"${step#click:}"; click_at "$wid" "$x" "$y" "$scale" ;;
+            hover:*) IFS=, read -r x y <<<"${step#hover:}"; move_to "$wid" "$x" "$y" "$scale" ;;
+            key:*) xdotool windowactivate --sync "$wid" key --clearmodifiers "${step#key:}" 2>/dev/null || \
+                       xdotool key --window "$wid" "${step#key:}" ;;
+            wait:*) sleep "${step#wait:}" ;;
+        esac
+    done
+    sleep 0.4
+    import -window "$wid" "$out_dir/$name.png"
+    echo "$out_dir/$name.png"
+    kill "$app" 2>/dev/null || true
+    wait "$app" 2>/dev/null || true
+    # Leave the pointer where it does not hover anything of the next shot's window.
+    xdotool mousemove 0 0
+}
+
+move_to() {
+    local wid=$1 x=$2 y=$3 scale=$4
+    if [[ $x == -* ]]; then
+        local width
+        width=$(xdotool getwindowgeometry "$wid" | awk '/Geometry/ { split($2, s, "x"); print s[1] }')
+        x=$(awk -v w="$width" -v f="$scale" -v v="$x" 'BEGIN { print int(w / f) + v }')
+    fi
+    xdotool mousemove --window "$wid" "$(awk -v v="$x" -v f="$scale" 'BEGIN { print int(v * f) }')" \
+        "$(awk -v v="$y" -v f="$scale" 'BEGIN { print int(v * f) }')"
+    sleep 0.2
+}
+
+click_at() {
+    move_to "$@"
+    xdotool click 1
+    sleep 0.3
+}
+
+# name                       theme  lang  steps
+shot home-light-en           light  en
+shot home-dark-en            dark   en
+shot home-light-ar           light  ar
+shot home-dark-ar            dark   ar
+shot home-light-fr           light  fr
+shot home-stats-light-en     light  en    nav:1
+shot home-settings-dark-ar   dark   ar    nav:2
+shot hover-close-light-en    light  en    hover:937,22 wait:1
+shot hover-minimize-dark-en  dark   en    hover:845,22 wait:1
+shot hover-minimize-light-en light  en    hover:845,22 wait:1
+shot focus-keyboard-dark-en  dark   en    key:Tab key:Tab key:Tab key:Tab
+shot focus-close-light-ar    light  ar    key:Tab key:Tab key:Tab
+shot tooltip-nav-dark-ar     dark   ar    hover:-38,146 wait:1
+shot home-dark-en-200        dark   en    scale:2
+shot home-light-ar-150       light  ar    scale:1.5 nav:1

@@ -1,0 +1,163 @@
+#include "AppRoot.h"
+#include "MainWindow.h"
+#include "PreferenceStore.h"
+#include "QmlPlugins.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The whole frame as the program builds it, in a real (offscreen) window.
+namespace {
+
+struct Program
+{
+    explicit Program(const QString &lang)
+        : store(dir.filePath(QStringLiteral("preferences.json")))
+    {
+        QFuture<void> opened = store.open();
+        while (!opened.isFinished())
+            QCoreApplication::processEvents();
+        store.setString(QStringLiteral("settings"), QStringLiteral(R"({"lang":"%1","themeMode":"light"})").arg(lang));
+        root = std::make_unique<AppRoot>(AppRoot::Services{.store = &store});
+        mainWindow = std::make_unique<MainWindow>(store);
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        engine.setInitialProperties({{QStringLiteral("appRoot"), QVariant::fromValue(root.get())},
+                                     {QStringLiteral("mainWindow"), QVariant::fromValue(mainWindow.get())}});
+        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orlisk/App/Main.qml")));
+        window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        if (window) {
+            mainWindow->attach(window);
+            QSignalSpy shown(mainWindow.get(), &MainWindow::shownAtStart);
+            mainWindow->showWindowAtStart();
+            shown.wait();
+        }
+    }
+
+    // By object name, through the visual item tree (which also holds the items that repeaters make).
+    [[nodiscard]] QQuickItem *item(const char *name) const { return find(window->contentItem(), QLatin1String(name)); }
+    static QQuickItem *find(QQuickItem *under, QLatin1String name)
+    {
+        for (QQuickItem *child : under->childItems()) {
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem *found = find(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    // The item's horizontal extent in window coordinates.
+    [[nodiscard]] QRectF rectOf(const char *name) const
+    {
+        QQuickItem *it = item(name);
+        return it ? it->mapRectToScene(QRectF(0, 0, it->width(), it->height())) : QRectF();
+    }
+
+    QTemporaryDir dir;
+    PreferenceStore store;
+    std::unique_ptr<AppRoot> root;
+    std::unique_ptr<MainWindow> mainWindow;
+    QQmlApplicationEngine engine;
+    QQuickWindow *window = nullptr;
+};
+
+} // namespace
+
+class HomeScreenTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+
+    // The title bar keeps its order in every language; the navigation strip follows the text direction.
+    void layoutFollowsLanguage_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<bool>("stripAtRight");
+        QTest::addColumn<QString>("productName");
+        QTest::newRow("en") << "en" << false << "Orlisk Focus";
+        QTest::newRow("fr") << "fr" << false << "Orlisk Focus";
+        QTest::newRow("ar") << "ar" << true << QStringLiteral("أورليسك فوكس");
+    }
+
+    void layoutFollowsLanguage()
+    {
+        QFETCH(QString, lang);
+        QFETCH(bool, stripAtRight);
+        QFETCH(QString, productName);
+        Program program(lang);
+        QVERIFY(program.window);
+        const qreal width = program.window->width();
+
+        const QRectF name = program.rectOf("productName");
+        const QRectF minimize = program.rectOf("minimizeButton");
+        const QRectF maximize = program.rectOf("maximizeButton");
+        const QRectF close = program.rectOf("closeButton");
+        QCOMPARE(program.item("productName")->property("text").toString(), productName);
+        QVERIFY(name.left() < 60);
+        QVERIFY(name.right() < minimize.left());
+        QCOMPARE(minimize.right(), maximize.left());
+        QCOMPARE(maximize.right(), close.left());
+        QCOMPARE(close.right(), width);
+        QCOMPARE(close.size(), QSizeF(46, 44));
+
+        const QRectF strip = program.rectOf("sideNavigation");
+        const QRectF pages = program.rectOf("pages");
+        QCOMPARE(strip.width(), 76.0);
+        QCOMPARE(strip.top(), 44.0);
+        if (stripAtRight) {
+            QCOMPARE(strip.right(), width);
+            QCOMPARE(pages.left(), 0.0);
+            QCOMPARE(pages.right(), strip.left() - 1);
+        } else {
+            QCOMPARE(strip.left(), 0.0);
+            QCOMPARE(pages.left(), strip.right() + 1);
+            QCOMPARE(pages.right(), width);
+        }
+    }
+
+    // Choosing an entry shows its page at once; the other pages stay the same objects, merely hidden.
+    void pagesStayAlive_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("en") << "en";
+        QTest::newRow("ar") << "ar";
+    }
+
+    void pagesStayAlive()
+    {
+        QFETCH(QString, lang);
+        Program program(lang);
+        QVERIFY(program.window);
+        QVERIFY(QTest::qWaitForWindowExposed(program.window));
+        QQuickItem *stack = program.item("pages");
+        const QList<QQuickItem *> pages = stack->childItems();
+        QCOMPARE(pages.size(), 3);
+        const auto visiblePage = [&] {
+            int shown = -1;
+            for (int i = 0; i < pages.size(); ++i) {
+                if (pages[i]->isVisible())
+                    shown = shown == -1 ? i : -2;
+            }
+            return shown;
+        };
+        QCOMPARE(visiblePage(), 0);
+
+        for (int index : {2, 1, 1, 0}) {
+            const QByteArray name = "navEntry" + QByteArray::number(index);
+            const QRectF entry = program.rectOf(name.constData());
+            QVERIFY(!entry.isEmpty());
+            QTest::mouseClick(program.window, Qt::LeftButton, {}, entry.center().toPoint());
+            QCOMPARE(visiblePage(), index);
+            QCOMPARE(stack->childItems(), pages);
+        }
+    }
+};
+
+QTEST_MAIN(HomeScreenTest)
+#include "tst_homescreen.moc"

@@ -1,0 +1,243 @@
+#include "MainWindow.h"
+#include "PreferenceStore.h"
+#include "WindowBounds.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+// Runs on the offscreen platform with one 1920 x 1080 display (see main), so that the window service's
+// placing, showing and saving happen on a real platform window.
+namespace {
+
+void openNow(PreferenceStore &store)
+{
+    QFuture<void> opened = store.open();
+    QTRY_VERIFY(opened.isFinished());
+    opened.waitForFinished();
+}
+
+struct Geometry
+{
+    double x, y, w, h;
+};
+
+void storeGeometry(PreferenceStore &store, Geometry g)
+{
+    store.setDouble(WindowBounds::xKey, g.x);
+    store.setDouble(WindowBounds::yKey, g.y);
+    store.setDouble(WindowBounds::widthKey, g.w);
+    store.setDouble(WindowBounds::heightKey, g.h);
+}
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        QFile::remove(prefsPath());
+    }
+
+    // The saver stores the maximised flag and, only when the window is not maximised, the geometry; what it
+    // stores is what a later start reads back from the file.
+    void saveWindowBounds_data()
+    {
+        QTest::addColumn<bool>("maximize");
+        QTest::newRow("normal: the flag and the four geometry keys") << false;
+        QTest::newRow("maximised: only the flag") << true;
+    }
+
+    void saveWindowBounds()
+    {
+        QFETCH(bool, maximize);
+        const Geometry earlier{11, 22, 901, 602};
+        QRect normal;
+        {
+            PreferenceStore store(prefsPath());
+            openNow(store);
+            storeGeometry(store, earlier);
+            QWindow window;
+            MainWindow mainWindow(store);
+            mainWindow.attach(&window);
+            window.setGeometry(130, 90, 1010, 720);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            normal = window.geometry();
+            if (maximize) {
+                mainWindow.maximizeWindow();
+                QTRY_VERIFY(mainWindow.maximized());
+                QTRY_VERIFY(window.geometry() != normal);
+            }
+            mainWindow.saveWindowBounds();
+        } // the store writes everything out when it goes
+
+        PreferenceStore reread(prefsPath());
+        openNow(reread);
+        QCOMPARE(reread.getBool(WindowBounds::maximizedKey), maximize);
+        const Geometry expected = maximize ? earlier
+                                           : Geometry{double(normal.x()), double(normal.y()), double(normal.width()),
+                                                      double(normal.height())};
+        QCOMPARE(reread.getDouble(WindowBounds::xKey), expected.x);
+        QCOMPARE(reread.getDouble(WindowBounds::yKey), expected.y);
+        QCOMPARE(reread.getDouble(WindowBounds::widthKey), expected.w);
+        QCOMPARE(reread.getDouble(WindowBounds::heightKey), expected.h);
+    }
+
+    // The start-up placement from what is stored, on the 1920 x 1080 display.
+    void showWindowAtStart_data()
+    {
+        QTest::addColumn<bool>("storeBounds");
+        QTest::addColumn<bool>("storeMaximized");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<bool>("maximized");
+
+        QTest::newRow("first start: 960 x 700 centred") << false << false << QRect(480, 190, 960, 700) << false;
+        QTest::newRow("stored bounds, width clamped to 0.85 x 1920")
+            << true << false << QRect(-150, 30, 1632, 700) << false;
+        QTest::newRow("maximised; normal size 960 x 700 centred") << true << true << QRect(480, 190, 960, 700)
+                                                                  << true;
+    }
+
+    void showWindowAtStart()
+    {
+        QFETCH(bool, storeBounds);
+        QFETCH(bool, storeMaximized);
+        QFETCH(QRect, geometry);
+        QFETCH(bool, maximized);
+
+        PreferenceStore store(prefsPath());
+        openNow(store);
+        if (storeBounds)
+            storeGeometry(store, {-150, 30, 5000, 700});
+        if (storeMaximized)
+            store.setBool(WindowBounds::maximizedKey, true);
+
+        QWindow window;
+        MainWindow mainWindow(store);
+        mainWindow.attach(&window);
+        QVERIFY(!window.isVisible());
+        QSignalSpy shown(&mainWindow, &MainWindow::shownAtStart);
+        mainWindow.showWindowAtStart();
+        QVERIFY(shown.wait());
+        QVERIFY(window.isVisible());
+        QVERIFY(mainWindow.boundsSaverAttached());
+        QCOMPARE(window.minimumSize(), QSize(800, 560));
+        QCOMPARE(window.title(), QStringLiteral("Orlisk Focus"));
+        QVERIFY(window.flags().testFlag(Qt::FramelessWindowHint));
+
+        if (maximized) {
+            QTRY_VERIFY(mainWindow.maximized());
+            mainWindow.toggleMaximize();
+            QTRY_VERIFY(!mainWindow.maximized());
+        }
+        QTRY_COMPARE(window.geometry(), geometry);
+    }
+
+    // Once shown, the window's own changes are remembered: a move once it has ended, a maximise at once.
+    void remembersChangesAfterStart()
+    {
+        PreferenceStore store(prefsPath());
+        openNow(store);
+        QWindow window;
+        MainWindow mainWindow(store);
+        mainWindow.attach(&window);
+        QSignalSpy shown(&mainWindow, &MainWindow::shownAtStart);
+        mainWindow.showWindowAtStart();
+        QVERIFY(shown.wait());
+
+        window.setPosition(300, 200);
+        QTRY_COMPARE(store.getDouble(WindowBounds::xKey), 300.0);
+        QCOMPARE(store.getDouble(WindowBounds::yKey), 200.0);
+        QCOMPARE(store.getBool(WindowBounds::maximizedKey), false);
+
+        mainWindow.maximizeWindow();
+        QTRY_COMPARE(store.getBool(WindowBounds::maximizedKey), true);
+        QCOMPARE(store.getDouble(WindowBounds::xKey), 300.0);
+    }
+
+    // Bringing the window forward undoes a minimise and keeps a maximised window maximised; a second launch
+    // also returns it to its normal size.
+    void bringForward_data()
+    {
+        QTest::addColumn<bool>("secondLaunch");
+        QTest::addColumn<bool>("wasMaximized");
+        QTest::addColumn<bool>("wasMinimized");
+        QTest::addColumn<bool>("maximizedAfter");
+
+        QTest::newRow("phase end, minimised from normal") << false << false << true << false;
+        QTest::newRow("phase end, minimised from maximised") << false << true << true << true;
+        QTest::newRow("phase end, maximised") << false << true << false << true;
+        QTest::newRow("second launch, maximised") << true << true << false << false;
+        QTest::newRow("second launch, minimised from maximised") << true << true << true << false;
+    }
+
+    void bringForward()
+    {
+        QFETCH(bool, secondLaunch);
+        QFETCH(bool, wasMaximized);
+        QFETCH(bool, wasMinimized);
+        QFETCH(bool, maximizedAfter);
+
+        PreferenceStore store(prefsPath());
+        openNow(store);
+        QWindow window;
+        MainWindow mainWindow(store);
+        mainWindow.attach(&window);
+        QSignalSpy shown(&mainWindow, &MainWindow::shownAtStart);
+        mainWindow.showWindowAtStart();
+        QVERIFY(shown.wait());
+        if (wasMaximized) {
+            mainWindow.maximizeWindow();
+            QTRY_VERIFY(mainWindow.maximized());
+        }
+        if (wasMinimized) {
+            mainWindow.minimizeWindow();
+            QTRY_VERIFY(window.windowStates().testFlag(Qt::WindowMinimized));
+        }
+
+        bool done = false;
+        if (secondLaunch)
+            mainWindow.showOnSecondLaunch();
+        else
+            mainWindow.bringToFront([&done] { done = true; });
+        QTRY_VERIFY(!window.windowStates().testFlag(Qt::WindowMinimized));
+        QVERIFY(window.isVisible());
+        QTRY_COMPARE(mainWindow.maximized(), maximizedAfter);
+        if (!secondLaunch)
+            QTRY_VERIFY(done);
+    }
+
+private:
+    QString prefsPath() const { return m_dir.filePath(QStringLiteral("preferences.json")); }
+
+    QTemporaryDir m_dir;
+};
+
+int main(int argc, char *argv[])
+{
+    // One display of a known size and no synthesized window frames.
+    QTemporaryDir configDir;
+    const QString config = configDir.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return 2;
+    file.write(R"({"windowFrameMargins": false, "screens": [
+        {"name": "main", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "dpr": 1}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+
+    QGuiApplication app(argc, argv);
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_mainwindow.moc"
