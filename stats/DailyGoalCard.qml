@@ -1,0 +1,100 @@
+import QtQuick
+import QtQuick.Layouts
+import Orlisk.Settings
+import Orlisk.Stats
+import Orlisk.Ui
+
+// Today's progress toward the daily goal, for the timer page: the title and "hours / goal" above a bar;
+// once the goal is reached the icon changes and the card turns green with one more line.
+Rectangle {
+    id: card
+
+    required property SessionLog sessionLog
+    required property SettingsController controller
+
+    readonly property int lang: controller.settings.lang
+    readonly property int goalHours: controller.settings.dailyGoalHours
+    readonly property real todayMinutes: sessionLog.todayMinutes
+    readonly property bool reached: StatsText.goalReached(todayMinutes, goalHours)
+    readonly property real progress: StatsText.goalProgress(todayMinutes, goalHours)
+    readonly property color stateColor: reached ? Theme.secondary : Theme.accent
+
+    function tr(arabic, english, french) {
+        return LocalizedText.pick(lang, arabic, english, french)
+    }
+
+    color: Theme.surface
+    radius: 16
+    implicitWidth: 420
+    implicitHeight: content.implicitHeight + 2 * 16
+
+    ColumnLayout {
+        id: content
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 10
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            StatIcon {
+                objectName: "goalIcon"
+                Layout.preferredWidth: 20
+                Layout.preferredHeight: 20
+                name: card.reached ? "check" : "flag"
+                color: card.stateColor
+            }
+            Text {
+                objectName: "goalTitle"
+                Layout.fillWidth: true
+                text: card.tr("الهدف اليومي", "Daily Goal", "Objectif du jour")
+                color: Theme.text
+                font.pixelSize: 14
+                font.weight: Font.Medium
+                elide: Text.ElideRight
+            }
+            Text {
+                objectName: "goalProgressText"
+                text: StatsText.goalProgressText(card.lang, card.todayMinutes / 60, card.goalHours)
+                color: card.reached ? Theme.secondary : Theme.text
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+            }
+        }
+
+        Item {
+            objectName: "goalBar"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 8
+
+            Rectangle {
+                anchors.fill: parent
+                radius: height / 2
+                color: Theme.track
+            }
+            Rectangle {
+                objectName: "goalBarFill"
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                // A sliver of progress still shows its round ends.
+                width: card.progress > 0 ? Math.max(height, parent.width * card.progress) : 0
+                radius: height / 2
+                color: card.stateColor
+                Behavior on width { NumberAnimation { duration: 150 } }
+            }
+        }
+
+        Text {
+            objectName: "goalReachedLine"
+            Layout.fillWidth: true
+            visible: card.reached
+            text: card.tr("وصلت الهدف! عمل رائع اليوم.", "Goal reached! Great work today.",
+                          "Objectif atteint ! Belle journée de travail.")
+            color: Theme.secondary
+            font.pixelSize: 13
+            wrapMode: Text.WordWrap
+        }
+    }
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "SessionRecord.h"
+
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+
+class PreferenceStore;
+
+// The minutes of finished work that started on one local calendar day.
+struct DayMinutes
+{
+    QDate day;
+    qint64 minutes = 0;
+    friend bool operator==(const DayMinutes &, const DayMinutes &) = default;
+};
+
+// The log of finished work, kept in the preference store under "sessions" as a JSON array for 90 days.
+//
+// The store's value is the truth; `records` is the copy last loaded, which the queries read. Only
+// `appendRecord` writes the key, and it does not notify: the timer raises its saved-record count once the
+// append completed, and `syncWithTimer` with the new count reloads and notifies once.
+//
+// A stored value that is not wholly readable keeps what can be read: every readable element of an array is
+// loaded and the others are skipped; a value that is not a JSON array reads as an empty log. Before an
+// append replaces such a value, its text is saved in a file beside the store,
+// "sessions-unreadable-<yyyyMMdd-HHmmss-zzz>.json"; when that file cannot be written the append fails and
+// the stored value stays as it was.
+//
+// All queries are in local time. A completed work record (type work, completed) is the only kind counted;
+// a record counts for the local date it started on, with its whole minutes truncated before summing.
+class SessionLog : public QObject, public SessionRecorder
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by the application root")
+    // Whole minutes (as a QML number).
+    Q_PROPERTY(double todayMinutes READ todayMinutes NOTIFY recordsChanged)
+    // The number of `todaySessions`.
+    Q_PROPERTY(int todaySessionCount READ todaySessionCount NOTIFY recordsChanged)
+    Q_PROPERTY(double allTimeMinutes READ allTimeMinutes NOTIFY recordsChanged)
+    Q_PROPERTY(int allTimeSessionCount READ allTimeSessionCount NOTIFY recordsChanged)
+    // `lastSevenDays` for QML: seven objects { date: "yyyy-MM-dd", dayOfWeek: 1 (Monday) .. 7, minutes,
+    // today: bool }, oldest first, today last.
+    Q_PROPERTY(QVariantList lastSevenDays READ lastSevenDaysList NOTIFY recordsChanged)
+    // Every record held, of any kind.
+    Q_PROPERTY(int recordCount READ recordCount NOTIFY recordsChanged)
+
+public:
+    // Records that ended more than this long before an append are dropped by it: 90 days.
+    static constexpr qint64 keptMicros = 7'776'000LL * 1'000'000;
+
+    // Loads the stored records at once (the store must be open). `store` and `clock` outlive the log.
+    SessionLog(PreferenceStore &store, const Clock &clock, QObject *parent = nullptr);
+
+    // The readable records under "sessions", in stored order; none when nothing is stored.
+    [[nodiscard]] QList<SessionRecord> loadRecords() const;
+
+    // Reads the stored records afresh, appends `record`, drops every record that ended strictly before now
+    // minus 90 days (one ending exactly then stays), and writes the rest back. `done(ok)` runs once the
+    // store's write reached the disk, or failed. Does not change `records` and does not notify.
+    void appendRecord(const SessionRecord &record, std::function<void(bool ok)> done) override;
+
+    // Given the timer's saved-record count each time the timer notifies: when it differs from the count
+    // seen last (at first -1), reloads `records` and notifies once; otherwise nothing.
+    Q_INVOKABLE void syncWithTimer(int savedRecordCount);
+
+    [[nodiscard]] const QList<SessionRecord> &records() const { return m_records; }
+    [[nodiscard]] int lastSeenCount() const { return m_lastSeenCount; }
+
+    // The completed work records that started today, in log order.
+    [[nodiscard]] QList<SessionRecord> todaySessions() const;
+    [[nodiscard]] int todaySessionCount() const;
+    [[nodiscard]] qint64 todayMinutes() const;
+    [[nodiscard]] qint64 allTimeMinutes() const;
+    [[nodiscard]] int allTimeSessionCount() const;
+    // Exactly seven days, oldest first and today last: the six days before today, then today.
+    [[nodiscard]] QList<DayMinutes> lastSevenDays() const;
+    [[nodiscard]] QVariantList lastSevenDaysList() const;
+    [[nodiscard]] int recordCount() const { return int(m_records.size()); }
+
+    static const QString storeKey; // "sessions"
+
+signals:
+    void recordsChanged();
+
+private:
+    // What the statistics need of one record, worked out once per load.
+    struct Counted
+    {
+        qint64 startDay = 0; // Julian day of the local start date
+        qint64 minutes = 0;  // wholeMinutes
+        bool counts = false; // completed work
+    };
+
+    void reload();
+    [[nodiscard]] QDate today() const;
+
+    PreferenceStore &m_store;
+    const Clock &m_clock;
+    QList<SessionRecord> m_records;
+    QList<Counted> m_counted;
+    int m_lastSeenCount = -1;
+    // The unreadable stored text last saved beside the store, so that it is saved once.
+    QString m_savedAsideText;
+};

@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Layouts
+import Orlisk.Settings
+import Orlisk.Stats
+import Orlisk.Ui
+
+// The statistics page: today, all time and the daily goal, then the last seven days as a bar chart.
+// Every figure is read from the session log and the settings, so the page follows both as they notify.
+Item {
+    id: screen
+
+    required property SessionLog sessionLog
+    required property SettingsController controller
+
+    readonly property var settings: controller.settings
+    readonly property int lang: settings.lang
+    readonly property int goalHours: settings.dailyGoalHours
+    readonly property real todayMinutes: sessionLog.todayMinutes
+    readonly property bool goalReached: StatsText.goalReached(todayMinutes, goalHours)
+
+    // The goal card's blue, light and dark.
+    readonly property color goalBlue: Theme.dark ? "#64B5F6" : "#1E88E5"
+
+    function tr(arabic, english, french) {
+        return LocalizedText.pick(lang, arabic, english, french)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 24
+        spacing: 16
+
+        Text {
+            objectName: "statsTitle"
+            Layout.fillWidth: true
+            text: screen.tr("الإحصائيات", "Statistics", "Statistiques")
+            color: Theme.text
+            font.pixelSize: 32
+            // Light faces often lack Arabic letters, and a fallback per letter breaks their joining.
+            font.weight: screen.lang === AppLang.Ar ? Font.Normal : Font.Light
+        }
+
+        Row {
+            id: cards
+            Layout.fillWidth: true
+            spacing: 16
+            readonly property real cardWidth: (width - 2 * spacing) / 3
+            readonly property real cardHeight: Math.max(todayCard.implicitHeight, allTimeCard.implicitHeight,
+                                                        goalCard.implicitHeight)
+            height: cardHeight
+
+            StatCard {
+                id: todayCard
+                objectName: "todayCard"
+                width: cards.cardWidth
+                height: cards.cardHeight
+                iconName: "clock"
+                tint: Theme.accent
+                value: StatsText.hoursText(screen.lang, screen.todayMinutes / 60)
+                title: screen.tr("اليوم", "Today", "Aujourd'hui")
+                subtitle: StatsText.sessionCountText(screen.lang, screen.sessionLog.todaySessionCount)
+            }
+            StatCard {
+                id: allTimeCard
+                objectName: "allTimeCard"
+                width: cards.cardWidth
+                height: cards.cardHeight
+                iconName: "chart"
+                tint: Theme.secondary
+                value: StatsText.hoursText(screen.lang, screen.sessionLog.allTimeMinutes / 60)
+                title: screen.tr("الإجمالي", "All Time", "Total")
+                subtitle: StatsText.sessionCountText(screen.lang, screen.sessionLog.allTimeSessionCount)
+            }
+            StatCard {
+                id: goalCard
+                objectName: "goalCard"
+                width: cards.cardWidth
+                height: cards.cardHeight
+                iconName: "target"
+                tint: screen.goalBlue
+                value: StatsText.goalPerDayText(screen.lang, screen.goalHours)
+                title: screen.tr("الهدف", "Goal", "Objectif")
+                subtitle: screen.goalReached
+                          ? screen.tr("تم الإنجاز!", "Completed!", "Terminé !")
+                          : StatsText.hoursLeftText(screen.lang, StatsText.hoursLeft(screen.todayMinutes, screen.goalHours))
+            }
+        }
+
+        Text {
+            objectName: "chartCaption"
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            text: screen.tr("آخر ٧ أيام", "LAST 7 DAYS", "7 DERNIERS JOURS")
+            color: Theme.secondaryText
+            font.pixelSize: 12
+            font.weight: Font.DemiBold
+            // Spacing would pull Arabic letters apart.
+            font.letterSpacing: screen.lang === AppLang.Ar ? 0 : 1.5
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            color: Theme.surface
+            radius: 16
+
+            WeekChart {
+                objectName: "weekChart"
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 20
+                anchors.topMargin: 16
+                anchors.bottomMargin: 8
+                days: screen.sessionLog.lastSevenDays
+                lang: screen.lang
+            }
+        }
+    }
+}

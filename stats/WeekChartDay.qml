@@ -1,0 +1,69 @@
+import QtQuick
+import Orlisk.Stats
+
+// One day of the week chart: the full-height track, the day's bar on it (both rounded at the top only) and
+// the short weekday name below.
+Item {
+    id: day
+
+    required property WeekChartData chartData
+    // 0 for the oldest day .. 6 for today.
+    required property int index
+
+    readonly property var entry: index < chartData.days.length ? chartData.days[index] : null
+    readonly property bool isToday: entry !== null && entry.today === true
+    readonly property real hours: entry !== null ? entry.minutes / 60 : 0
+
+    x: chartData.plotLeft + chartData.slotWidth * index
+    y: chartData.plotTop
+    width: chartData.slotWidth
+    height: chartData.plotHeight + chartData.bottomReserved
+
+    Item {
+        id: column
+        x: (parent.width - width) / 2
+        width: day.chartData.barWidth
+        height: day.chartData.plotHeight
+
+        // Track, 0 .. axis top.
+        Item {
+            anchors.fill: parent
+            clip: true
+            Rectangle {
+                width: parent.width
+                height: parent.height + day.chartData.barRadius
+                radius: day.chartData.barRadius
+                color: day.chartData.trackColor
+            }
+        }
+        // Bar, 0 .. the day's hours.
+        Item {
+            objectName: "bar"
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: Math.min(parent.height, parent.height * day.hours / day.chartData.maxHours)
+            clip: true
+            Behavior on height { NumberAnimation { duration: 150 } }
+            Rectangle {
+                width: parent.width
+                height: parent.height + day.chartData.barRadius
+                radius: day.chartData.barRadius
+                color: day.isToday ? day.chartData.todayBarColor : day.chartData.barColor
+            }
+        }
+    }
+
+    Text {
+        objectName: "dayLabel"
+        y: column.height
+        width: parent.width
+        height: day.chartData.bottomReserved
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        text: day.entry !== null ? StatsText.weekdayName(day.chartData.lang, day.entry.dayOfWeek) : ""
+        color: day.isToday ? day.chartData.todayLabelColor : day.chartData.labelColor
+        font.pixelSize: 12
+        font.bold: day.isToday
+    }
+}

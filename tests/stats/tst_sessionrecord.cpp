@@ -1,0 +1,237 @@
+#include "SessionRecord.h"
+
+#include <QJsonDocument>
+#include <QTest>
+
+#include <ctime>
+
+#include "FakeClock.h"
+
+Q_DECLARE_METATYPE(SessionType)
+
+class SessionRecordTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesKeysInOrderWithLocalTimes()
+    {
+        const LocalTime start = localAt(QDate(2026, 3, 2), QTime(13, 30));
+        const LocalTime end = localAt(QDate(2026, 3, 2), QTime(14, 20, 5, 42));
+        const SessionRecord record{QStringLiteral("1772457605042"), start, end, SessionType::work, true};
+        QCOMPARE(record.toJson(), QByteArray(R"({"id":"1772457605042","startTime":"2026-03-02T13:30:00.000",)"
+                                             R"("endTime":"2026-03-02T14:20:05.042","type":"work","completed":true})"));
+        QCOMPARE(sessionRecordsToJson({record, record}), "[" + record.toJson() + "," + record.toJson() + "]");
+        QCOMPARE(sessionRecordsToJson({}), QByteArray("[]"));
+    }
+
+    void timeText_data()
+    {
+        QTest::addColumn<QDateTime>("time");
+        QTest::addColumn<int>("micros");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole second") << QDateTime(QDate(2026, 1, 5), QTime(9, 0)) << 0 << "2026-01-05T09:00:00.000";
+        QTest::newRow("milliseconds only") << QDateTime(QDate(2026, 1, 5), QTime(9, 0, 1, 7)) << 0
+                                           << "2026-01-05T09:00:01.007";
+        QTest::newRow("microseconds") << QDateTime(QDate(2026, 1, 5), QTime(9, 0, 1, 7)) << 250
+                                      << "2026-01-05T09:00:01.007250";
+        QTest::newRow("one microsecond") << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999)) << 1
+                                         << "2026-12-31T23:59:59.999001";
+        QTest::newRow("small year") << QDateTime(QDate(812, 6, 1), QTime(0, 0)) << 0 << "0812-06-01T00:00:00.000";
+        QTest::newRow("large year") << QDateTime(QDate(12026, 6, 1), QTime(0, 0)) << 0 << "+012026-06-01T00:00:00.000";
+    }
+    void timeText()
+    {
+        QFETCH(QDateTime, time);
+        QFETCH(int, micros);
+        QFETCH(QString, text);
+        const LocalTime local{time, micros};
+        QCOMPARE(formatLocalTime(local), text);
+        const std::optional<LocalTime> back = parseLocalTime(text);
+        QVERIFY(back);
+        QCOMPARE(back->epochMicros(), local.epochMicros());
+        QCOMPARE(back->micros, micros);
+        QCOMPARE(formatLocalTime(*back), text);
+    }
+
+    void readsOtherIsoForms_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDateTime>("expected"); // as an instant
+        QTest::addColumn<int>("micros");
+        const QDate d(2026, 1, 5);
+        QTest::newRow("no fraction") << "2026-01-05T09:10:11" << QDateTime(d, QTime(9, 10, 11)) << 0;
+        QTest::newRow("no seconds") << "2026-01-05T09:10" << QDateTime(d, QTime(9, 10)) << 0;
+        QTest::newRow("date only") << "2026-01-05" << QDateTime(d, QTime(0, 0)) << 0;
+        QTest::newRow("blank separator") << "2026-01-05 09:10:11.5" << QDateTime(d, QTime(9, 10, 11, 500)) << 0;
+        QTest::newRow("nanoseconds dropped") << "2026-01-05T09:10:11.123456789" << QDateTime(d, QTime(9, 10, 11, 123))
+                                             << 456;
+        QTest::newRow("utc") << "2026-01-05T09:10:11.000Z" << QDateTime(d, QTime(9, 10, 11), Qt::UTC) << 0;
+        QTest::newRow("offset") << "2026-01-05T09:10:11.000+02:00"
+                                << QDateTime(d, QTime(9, 10, 11), Qt::OffsetFromUTC, 7200) << 0;
+    }
+    void readsOtherIsoForms()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDateTime, expected);
+        QFETCH(int, micros);
+        const std::optional<LocalTime> time = parseLocalTime(text);
+        QVERIFY(time);
+        QCOMPARE(time->time.toMSecsSinceEpoch(), expected.toMSecsSinceEpoch());
+        QCOMPARE(time->micros, micros);
+    }
+
+    void rejectsBadTimes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "";
+        QTest::newRow("month 13") << "2026-13-01T00:00:00.000";
+        QTest::newRow("30 February") << "2026-02-30T00:00:00.000";
+        QTest::newRow("hour 24") << "2026-01-05T24:00:00.000";
+        QTest::newRow("trailing text") << "2026-01-05T09:10:11.000abc";
+        QTest::newRow("empty fraction") << "2026-01-05T09:10:11.";
+        QTest::newRow("two-digit year") << "26-01-05T09:10:11.000";
+        QTest::newRow("arabic digits") << "٢٠٢٦-01-05T09:10:11.000";
+    }
+    void rejectsBadTimes()
+    {
+        QFETCH(QString, text);
+        QVERIFY(!parseLocalTime(text));
+    }
+
+    // Local times on days when the clocks change (Europe/Paris, set in main) read and write as the local
+    // zone says, also through the per-day shortcut of a whole log.
+    void daylightSavingDays_data()
+    {
+        QTest::addColumn<QDateTime>("time");
+        QTest::newRow("before spring change") << QDateTime(QDate(2026, 3, 29), QTime(1, 59, 59, 999));
+        QTest::newRow("after spring change") << QDateTime(QDate(2026, 3, 29), QTime(3, 0, 0, 1));
+        QTest::newRow("day after spring change") << QDateTime(QDate(2026, 3, 30), QTime(0, 30));
+        QTest::newRow("autumn change, after") << QDateTime(QDate(2026, 10, 25), QTime(4, 15));
+        QTest::newRow("summer") << QDateTime(QDate(2026, 7, 14), QTime(23, 59, 59, 999));
+        QTest::newRow("winter") << QDateTime(QDate(2026, 1, 1), QTime(0, 0));
+    }
+    void daylightSavingDays()
+    {
+        QFETCH(QDateTime, time);
+        // One log holding every row's time, so the per-day cache sees all of them.
+        QList<SessionRecord> records;
+        const QList<QDateTime> all = {
+            QDateTime(QDate(2026, 3, 29), QTime(1, 59, 59, 999)), QDateTime(QDate(2026, 3, 29), QTime(3, 0, 0, 1)),
+            QDateTime(QDate(2026, 3, 30), QTime(0, 30)),          QDateTime(QDate(2026, 10, 25), QTime(4, 15)),
+            QDateTime(QDate(2026, 7, 14), QTime(23, 59, 59, 999)), QDateTime(QDate(2026, 1, 1), QTime(0, 0)),
+        };
+        for (const QDateTime &t : all)
+            records.append(makeRecord(LocalTime{t, 5}, LocalTime{t.addSecs(3000), 0}));
+        records.append(makeRecord(LocalTime{time, 0}, LocalTime{time.addSecs(90), 0}));
+        const SessionRecordsRead read = sessionRecordsFromJson(sessionRecordsToJson(records));
+        QCOMPARE(read.records.size(), records.size());
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            QCOMPARE(read.records[i].startTime.epochMicros(), records[i].startTime.epochMicros());
+            QCOMPARE(read.records[i].endTime.epochMicros(), records[i].endTime.epochMicros());
+            QCOMPARE(read.records[i].startTime.time.date(), records[i].startTime.time.date());
+            QCOMPARE(read.records[i].startTime.time.time(), records[i].startTime.time.time());
+        }
+        QCOMPARE(read.records.last().wholeMinutes(), 1);
+        QCOMPARE(sessionRecordsToJson(read.records), sessionRecordsToJson(records));
+    }
+
+    void readsRecords_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("completed");
+        const QString t = QStringLiteral(R"("startTime":"2026-01-05T09:00:00.000","endTime":"2026-01-05T09:50:00.000")");
+        QTest::newRow("work") << R"({"id":"1",)" + t + R"(,"type":"work","completed":true})" << true << 0 << true;
+        QTest::newRow("short break, not completed")
+            << R"({"id":"1",)" + t + R"(,"type":"shortBreak","completed":false})" << true << 1 << false;
+        QTest::newRow("long break") << R"({"id":"1",)" + t + R"(,"type":"longBreak","completed":true})" << true << 2
+                                    << true;
+        QTest::newRow("keys in another order, extra key")
+            << R"({"completed":true,"type":"work","x":1,)" + t + R"(,"id":"1"})" << true << 0 << true;
+        QTest::newRow("unknown type") << R"({"id":"1",)" + t + R"(,"type":"Work","completed":true})" << false << 0
+                                      << false;
+        QTest::newRow("numeric id") << R"({"id":1,)" + t + R"(,"type":"work","completed":true})" << false << 0 << false;
+        QTest::newRow("completed as text") << R"({"id":"1",)" + t + R"(,"type":"work","completed":"true"})" << false
+                                           << 0 << false;
+        QTest::newRow("missing end") << R"({"id":"1","startTime":"2026-01-05T09:00:00.000","type":"work","completed":true})"
+                                     << false << 0 << false;
+        QTest::newRow("bad start") << R"({"id":"1","startTime":"yesterday","endTime":"2026-01-05T09:50:00.000",)"
+                                      R"("type":"work","completed":true})"
+                                   << false << 0 << false;
+        QTest::newRow("not an object") << R"("work")" << false << 0 << false;
+    }
+    void readsRecords()
+    {
+        QFETCH(QString, element);
+        QFETCH(bool, readable);
+        QFETCH(int, type);
+        QFETCH(bool, completed);
+        const SessionRecordsRead read = sessionRecordsFromJson(("[" + element + "]").toUtf8());
+        QVERIFY(read.isArray);
+        QCOMPARE(read.records.size(), readable ? 1 : 0);
+        QCOMPARE(read.unreadableCount, readable ? 0 : 1);
+        if (readable) {
+            QCOMPARE(int(read.records[0].type), type);
+            QCOMPARE(read.records[0].completed, completed);
+            QCOMPARE(read.records[0].id, QStringLiteral("1"));
+            QCOMPARE(read.records[0].wholeMinutes(), 50);
+        }
+    }
+
+    void notAnArray_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("object") << QByteArray(R"({"id":"1"})");
+        QTest::newRow("bad json") << QByteArray("[{");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void notAnArray()
+    {
+        QFETCH(QByteArray, json);
+        const SessionRecordsRead read = sessionRecordsFromJson(json);
+        QVERIFY(!read.isArray);
+        QVERIFY(read.records.isEmpty());
+    }
+
+    void idsOfOtherTextWriteBackAsRead()
+    {
+        SessionRecord record = makeRecord(localAt(QDate(2026, 1, 5), QTime(9, 0)), localAt(QDate(2026, 1, 5), QTime(9, 50)));
+        record.id = QStringLiteral("a\"b\\c\né");
+        const SessionRecordsRead read = sessionRecordsFromJson(sessionRecordsToJson({record}));
+        QCOMPARE(read.records.size(), 1);
+        QCOMPARE(read.records[0].id, record.id);
+    }
+
+    void wholeMinutesTruncate_data()
+    {
+        QTest::addColumn<qint64>("micros");
+        QTest::addColumn<qint64>("minutes");
+        QTest::newRow("30 s") << qint64(30'000'000) << qint64(0);
+        QTest::newRow("59 s") << qint64(59'000'000) << qint64(0);
+        QTest::newRow("89 s") << qint64(89'000'000) << qint64(1);
+        QTest::newRow("one microsecond short of a minute") << qint64(59'999'999) << qint64(0);
+        QTest::newRow("59 min 59 s") << qint64(3'599'000'000) << qint64(59);
+        QTest::newRow("backwards 89 s") << qint64(-89'000'000) << qint64(-1);
+    }
+    void wholeMinutesTruncate()
+    {
+        QFETCH(qint64, micros);
+        QFETCH(qint64, minutes);
+        const LocalTime start = localAt(QDate(2026, 1, 5), QTime(9, 0), 300);
+        const SessionRecord record = makeRecord(start, LocalTime::fromEpochMicros(start.epochMicros() + micros));
+        QCOMPARE(record.wholeMinutes(), minutes);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // A zone with daylight saving, so that the days when the clocks change are exercised.
+    qputenv("TZ", "Europe/Paris");
+    tzset();
+    SessionRecordTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_sessionrecord.moc"
