@@ -8,6 +8,7 @@
 class LaunchAtStartup;
 class PreferenceStore;
 #include "FocusTimer.h"
+#include "SessionLog.h"
 #include "SettingsController.h"
 #include "SoundService.h"
 class PreciseTicker;
@@ -25,6 +26,7 @@ class AppRoot : public QObject
     QML_UNCREATABLE("created by the program's entry")
     Q_PROPERTY(SettingsController *settingsController READ settingsController CONSTANT)
     Q_PROPERTY(FocusTimer *focusTimer READ focusTimer CONSTANT)
+    Q_PROPERTY(SessionLog *sessionLog READ sessionLog CONSTANT)
     Q_PROPERTY(SoundService *sound READ sound CONSTANT)
     Q_PROPERTY(bool systemDark READ systemDark NOTIFY systemDarkChanged)
 
@@ -43,6 +45,7 @@ public:
 
     [[nodiscard]] SettingsController *settingsController() const { return m_settings.get(); }
     [[nodiscard]] FocusTimer *focusTimer() const { return m_focusTimer.get(); }
+    [[nodiscard]] SessionLog *sessionLog() const { return m_sessionLog.get(); }
     [[nodiscard]] SoundService *sound() const { return m_services.sound; }
     [[nodiscard]] bool systemDark() const;
 
@@ -55,5 +58,6 @@ private:
     std::unique_ptr<SystemClock> m_clock;
     std::unique_ptr<PreciseTicker> m_ticker;
     std::unique_ptr<TimerSounds> m_timerSounds;
+    std::unique_ptr<SessionLog> m_sessionLog;
     std::unique_ptr<FocusTimer> m_focusTimer;
 };

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Orlisk.App
 import Orlisk.Settings
 import Orlisk.Pages
+import Orlisk.Stats
 
 // What the user sees after the first-run guide: the title bar across the top and, below it, the navigation
 // strip, a 1-unit line and the page area. The row follows the text direction (the strip at the right edge
@@ -72,7 +73,7 @@ Item {
 
             // The pages, in navigation order. Each fills the page area from its top leading corner.
             PagePlaceholder { title: home.navigationLabels[0] } // the timer screen
-            PagePlaceholder { title: home.navigationLabels[1] } // StatsScreen
+            StatsScreen { sessionLog: home.appRoot.sessionLog; controller: home.appRoot.settingsController }
             SettingsScreen { controller: home.appRoot.settingsController; sound: home.appRoot.sound }
         }
     }

@@ -7,6 +7,7 @@
 Q_IMPORT_QML_PLUGIN(Orlisk_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Orlisk_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Orlisk_SoundPlugin)
+Q_IMPORT_QML_PLUGIN(Orlisk_StatsPlugin)
 Q_IMPORT_QML_PLUGIN(Orlisk_TimerPlugin)
 Q_IMPORT_QML_PLUGIN(Orlisk_PagesPlugin)
 Q_IMPORT_QML_PLUGIN(Orlisk_AppPlugin)

@@ -47,12 +47,13 @@ class TimerEventsTest : public QObject
         std::unique_ptr<InvocationLog> log;
         QList<Invocation> runs;
 
-        // Collects the player runs started so far (each one writes its arguments first).
-        void collect(int expectAtLeast = 0)
+        // Collects the player runs started so far (each one writes its arguments first), waiting until
+        // at least `alarmsExpected` of them are alarms.
+        void collect(int alarmsExpected = 0)
         {
             QThreadPool::globalInstance()->waitForDone();
             QCoreApplication::processEvents();
-            QTRY_VERIFY_WITH_TIMEOUT((runs += log->takeNew(), runs.size() >= expectAtLeast), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT((runs += log->takeNew(), alarms().size() >= alarmsExpected), 10000);
         }
         [[nodiscard]] QList<Invocation> alarms() const
         {
