@@ -85,7 +85,8 @@ Item {
                 text: screen.t("title")
                 color: Theme.text
                 font.pixelSize: 30
-                font.weight: Font.Light
+                // Light faces often lack Arabic letters; a fallback face would break their joining.
+                font.weight: screen.settings.rightToLeft ? Font.Normal : Font.Light
                 horizontalAlignment: Text.AlignLeft
                 Accessible.role: Accessible.Heading
             }
