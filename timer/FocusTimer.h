@@ -1,0 +1,218 @@
+#pragma once
+
+#include "AppSettings.h"
+#include "SessionRecord.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+class SettingsController;
+class Ticker;
+class TimerSounds;
+class WindowActivator;
+
+// The phase kinds as QML sees them: SessionType.Work, SessionType.ShortBreak, SessionType.LongBreak
+// (the indices of SessionType).
+namespace SessionTypeQml {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(SessionType)
+enum Value { Work = 0, ShortBreak = 1, LongBreak = 2 };
+Q_ENUM_NS(Value)
+} // namespace SessionTypeQml
+
+// The focus cycle: work phases and breaks counted down tick by tick, or an open session that counts up.
+//
+// Pomodoro mode: a phase of N seconds reaches 0 after N ticks and ends on tick N + 1. A work phase that was
+// started is then recorded at its full set length; sound and window follow; `phaseEndPending` holds the
+// end-of-phase page until `dismissPhaseEnd`. After every `sessionsBeforeLongBreak`-th record of this run
+// the break is a long one. The countdown counts ticks, not wall time: time asleep is not counted.
+//
+// Open-session mode: one work stretch counted on the clock from the moments it was started; a gap of more
+// than 90 s between two ticks (the machine slept) pauses it at the last tick before the gap. Finishing it
+// records it when it reached 60 s.
+//
+// Automatic start: when a countdown phase ended and the setting matching the phase now loaded is on
+// (`autoStartBreaks` for a break, `autoStartWork` for work), the end-of-phase page counts
+// `autoStartDelaySeconds` down in `autoStartRemainingSeconds`, and at 0 does what its Start button does
+// (`dismissPhaseEnd`, then `toggle`). Start or Dismiss, `reset`, `skip` or switching the setting off
+// cancels it. With both settings off nothing ever starts by itself.
+//
+// Settings are read from the controller at the moment of use; `applySettings` reshapes the timer only while
+// nothing is under way (`canApplySettingsNow`). Every change is followed by exactly one `changed`.
+// Nothing is persisted.
+class FocusTimer : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by the application root")
+
+    // SessionType index of the current phase; always work in open-session mode.
+    Q_PROPERTY(int phase READ phaseIndex NOTIFY changed)
+    Q_PROPERTY(int remainingSeconds READ remainingSeconds NOTIFY changed)
+    Q_PROPERTY(int phaseLengthSeconds READ phaseLengthSeconds NOTIFY changed)
+    Q_PROPERTY(bool running READ running NOTIFY changed)
+    Q_PROPERTY(bool phaseEndPending READ phaseEndPending NOTIFY changed)
+    Q_PROPERTY(int savedRecordCount READ savedRecordCount NOTIFY changed)
+    Q_PROPERTY(bool openSession READ openSession NOTIFY changed)
+    Q_PROPERTY(int openElapsedSeconds READ openElapsedSeconds NOTIFY changed)
+    Q_PROPERTY(bool canApplySettingsNow READ canApplySettingsNow NOTIFY changed)
+    Q_PROPERTY(bool isJustFiveOffered READ isJustFiveOffered NOTIFY changed)
+    // 300 after a "Just 5 minutes" start until the five minutes are reached, else 0.
+    Q_PROPERTY(int justFiveTargetSeconds READ justFiveTargetSeconds NOTIFY changed)
+    Q_PROPERTY(bool justFiveReached READ justFiveReached NOTIFY changed)
+    // Invalid when the five minutes were not reached.
+    Q_PROPERTY(QDateTime justFiveReachedAt READ justFiveReachedAtDateTime NOTIFY changed)
+    // Whole seconds since the five minutes were reached, by the timer's clock; -1 when they were not.
+    Q_PROPERTY(int justFiveSecondsSinceReached READ justFiveSecondsSinceReached NOTIFY changed)
+    // SessionType index of the phase that follows the current one.
+    Q_PROPERTY(int nextPhaseType READ nextPhaseTypeIndex NOTIFY changed)
+    // Seconds until the next phase starts by itself; 0 when it will not.
+    Q_PROPERTY(int autoStartRemainingSeconds READ autoStartRemainingSeconds NOTIFY changed)
+    Q_PROPERTY(bool autoStartPending READ autoStartPending NOTIFY changed)
+    Q_PROPERTY(int autoStartDelaySeconds READ autoStartDelaySeconds CONSTANT)
+
+public:
+    // Where the timer's calls go; a null outlet does nothing and completes at once.
+    struct Outlets
+    {
+        SessionRecorder *recorder = nullptr;
+        TimerSounds *sounds = nullptr;
+        WindowActivator *window = nullptr;
+    };
+
+    static constexpr qint64 tickPeriodMicros = 1'000'000;
+    static constexpr int justFiveSeconds = 300;
+    // A tick this many whole seconds or more after the previous one pauses an open session (the gap is not
+    // counted).
+    static constexpr int openGapLimitSeconds = 90;
+    static constexpr int minimumOpenRecordSeconds = 60;
+    static constexpr int autoStartDelay = 5;
+
+    // Loads a fresh work phase of `workMinutes` (or a fresh open session). The controller, clock, ticker and
+    // outlets must outlive the timer.
+    FocusTimer(SettingsController &settings, const Clock &clock, Ticker &ticker, Outlets outlets,
+               QObject *parent = nullptr);
+    ~FocusTimer() override; // stops the ticker
+
+    // Fields.
+    [[nodiscard]] SessionType phase() const { return m_phase; }
+    [[nodiscard]] int phaseIndex() const { return int(m_phase); }
+    [[nodiscard]] int remainingSeconds() const { return m_remainingSeconds; }
+    [[nodiscard]] int phaseLengthSeconds() const { return m_phaseLengthSeconds; }
+    [[nodiscard]] bool running() const { return m_running; }
+    [[nodiscard]] bool phaseEndPending() const { return m_phaseEndPending; }
+    [[nodiscard]] int savedRecordCount() const { return m_savedRecordCount; }
+    [[nodiscard]] bool openSession() const { return m_openSession; }
+    [[nodiscard]] std::optional<LocalTime> phaseStartedAt() const { return m_phaseStartedAt; }
+    [[nodiscard]] int openAccumulatedSeconds() const { return m_openAccumulatedSeconds; }
+    [[nodiscard]] int awarenessChimeCount() const { return m_awarenessChimeCount; }
+    [[nodiscard]] int justFiveTargetSeconds() const { return m_justFiveTargetSeconds; }
+    [[nodiscard]] std::optional<LocalTime> justFiveReachedAt() const { return m_justFiveReachedAt; }
+    [[nodiscard]] bool justFiveReached() const { return m_justFiveReachedAt.has_value(); }
+    [[nodiscard]] QDateTime justFiveReachedAtDateTime() const;
+    [[nodiscard]] int justFiveSecondsSinceReached() const;
+    [[nodiscard]] bool preEndChimeDone() const { return m_preEndChimeDone; }
+    [[nodiscard]] int autoStartRemainingSeconds() const { return m_autoStartRemainingSeconds; }
+    [[nodiscard]] bool autoStartPending() const { return m_autoStartRemainingSeconds > 0; }
+    [[nodiscard]] static int autoStartDelaySeconds() { return autoStartDelay; }
+
+    // Queries.
+    // The set length in minutes of a phase kind (index 2 or more: long break, 1: short break, else work).
+    [[nodiscard]] int phaseMinutes(SessionType type) const;
+    Q_INVOKABLE [[nodiscard]] int phaseMinutes(int typeIndex) const;
+    // Counted open-session seconds, the running stretch included (a clock set back adds nothing).
+    [[nodiscard]] int openElapsedSeconds() const;
+    // False while running, while the end-of-phase page waits or a phase end is being recorded, and while an
+    // open session has counted time.
+    [[nodiscard]] bool canApplySettingsNow() const;
+    [[nodiscard]] bool isJustFiveOffered() const;
+    [[nodiscard]] SessionType nextPhaseType() const;
+    [[nodiscard]] int nextPhaseTypeIndex() const { return int(nextPhaseType()); }
+
+public slots:
+    // Reshapes the timer from the current settings when `canApplySettingsNow`: a change of mode loads a
+    // fresh work phase or open session; in any case the current phase is refilled to its full length.
+    void applySettings();
+
+public:
+    // Operations.
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void pause();
+    Q_INVOKABLE void toggle();
+    Q_INVOKABLE void startJustFive();
+    // Pomodoro mode: loads the next phase at full length, not started, recording nothing.
+    Q_INVOKABLE void skip();
+    // Pomodoro mode: the current phase at full length, not started, the end-of-phase page closed (a ringing
+    // alarm goes on). Open-session mode: `finishOpenSession`.
+    Q_INVOKABLE void reset();
+    // Open-session mode: ends the session at once and records it when it counted 60 s or more;
+    // `openSessionFinished` follows once that is stored (or `failed` when it could not be).
+    Q_INVOKABLE void finishOpenSession();
+    // Stops the alarm and, once it is silent, closes the end-of-phase page; the loaded phase stays unstarted.
+    Q_INVOKABLE void dismissPhaseEnd();
+    // What the end-of-phase page's Start does: `dismissPhaseEnd` begun and, without waiting, `toggle`.
+    Q_INVOKABLE void startNextPhase();
+
+signals:
+    // The one notification of every change of the fields above.
+    void changed();
+    // A work record could not be stored; `what` is for the error log.
+    void failed(const QString &what);
+    // `finishOpenSession` completed; `recorded`: a record was stored (false: under 60 s, nothing kept).
+    void openSessionFinished(bool recorded);
+
+private:
+    [[nodiscard]] AppSettings settings() const;
+    [[nodiscard]] LocalTime now() const { return m_clock.now(); }
+    void notify() { emit changed(); }
+
+    void resetPhaseLength();
+    void advancePhase();
+    void startTicker();
+    void cancelTicker();
+    void clearJustFive();
+    void tick();
+    void endPhase();
+    void finishPhaseEnd(bool endedWork);
+    void syncAwarenessCount();
+    void checkAwarenessChime(int elapsedSeconds);
+    void checkJustFive(int elapsedSeconds);
+    void checkPreEndChime();
+    void chime();
+    void recordWork(int workedSeconds, std::function<void(bool ok)> done);
+
+    void armAutoStart();
+    void cancelAutoStart();
+    void autoStartTick();
+    [[nodiscard]] bool autoStartWanted() const;
+
+    SettingsController &m_settingsController;
+    const Clock &m_clock;
+    Ticker &m_ticker;
+    Outlets m_outlets;
+
+    SessionType m_phase = SessionType::work;
+    int m_remainingSeconds = 0;
+    int m_phaseLengthSeconds = 0;
+    bool m_running = false;
+    bool m_phaseEndPending = false;
+    int m_savedRecordCount = 0;
+    std::optional<LocalTime> m_phaseStartedAt;
+    bool m_openSession = false;
+    int m_openAccumulatedSeconds = 0;
+    std::optional<LocalTime> m_openSegmentStart;
+    std::optional<LocalTime> m_lastTickAt;
+    int m_awarenessChimeCount = 0;
+    int m_justFiveTargetSeconds = 0;
+    std::optional<LocalTime> m_justFiveReachedAt;
+    bool m_preEndChimeDone = false;
+
+    // A phase end is storing its record or starting the alarm; operations that would start or reshape a
+    // phase wait for it to finish.
+    bool m_endingPhase = false;
+    int m_autoStartRemainingSeconds = 0;
+};
