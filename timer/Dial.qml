@@ -17,6 +17,8 @@ Item {
     property bool running: false
     property string label
     property string timeText: "00:00"
+    // Widely spaced letters for the Latin labels; none for Arabic, whose letters must stay joined.
+    property real labelLetterSpacing: 3
 
     readonly property real ringRadius: Math.min(width, height) / 2 - 14
     // The breathing swing, 0..1..0, 1.8 s each way; stands still while nothing can see it.
@@ -157,7 +159,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 font.pixelSize: 13
                 font.bold: true
-                font.letterSpacing: 3
+                font.letterSpacing: dial.labelLetterSpacing
                 Behavior on opacity {
                     NumberAnimation { duration: 300 }
                 }

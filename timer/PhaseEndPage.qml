@@ -72,7 +72,8 @@ FocusScope {
             text: page.texts.endTitle(page.loadedPhase)
             color: page.phaseColor
             font.pixelSize: 34
-            font.weight: Font.Light
+            // Thin Latin letters; Arabic keeps the regular weight, which every Arabic font has.
+            font.weight: page.texts.lang === 1 ? Font.Normal : Font.Light
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }

@@ -96,6 +96,7 @@ FocusScope {
                 color: page.phaseColor
                 running: page.timer.running
                 label: page.texts.dialLabel(page.timer.openSession, page.timer.phase)
+                labelLetterSpacing: page.texts.lang === 1 ? 0 : 3
                 timeText: TimerFormat.formatClock(page.timer.openSession ? page.timer.openElapsedSeconds
                                                                          : page.timer.remainingSeconds)
             }

@@ -36,6 +36,10 @@ Popup {
         okButton.forceActiveFocus()
     }
 
+    Overlay.modal: Rectangle {
+        color: "#80000000"
+    }
+
     background: Rectangle {
         radius: 24
         color: Theme.dark ? "#1A1A1A" : "#FFFFFF"
