@@ -1,6 +1,5 @@
 import QtQuick
 import Orlisk.Timer
-import Orlisk.Ui
 
 // Reset (countdown) or finish (open session), play/pause, and skip (countdown) or an empty place.
 Row {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+import QtQml
 import QtQuick
 import Qt5Compat.GraphicalEffects
 import Orlisk.Ui
@@ -20,7 +22,7 @@ Row {
             id: slot
 
             required property int index
-            readonly property bool isFilled: index < dots.filled
+            readonly property bool isFilled: slot.index < dots.filled
             // 0 = small grey dot, 1 = filled dot; overshoots a little on the way (size only).
             property real fill: isFilled ? 1 : 0
             readonly property real clamped: Math.min(1, Math.max(0, fill))

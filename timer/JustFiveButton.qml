@@ -1,3 +1,4 @@
+import QtQml
 import QtQuick
 import QtQuick.Controls
 import Orlisk.Ui
@@ -25,9 +26,8 @@ AbstractButton {
         }
     }
     contentItem: Item {
-        implicitWidth: content.implicitWidth
+        implicitWidth: children[0].implicitWidth
         Row {
-            id: content
             anchors.centerIn: parent
             spacing: 8
             Icon {

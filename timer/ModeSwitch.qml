@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+import QtQml
 import QtQuick
 import Orlisk.Timer
 import QtQuick.Controls
@@ -52,19 +54,19 @@ Item {
                 id: segment
 
                 required property bool modelData
-                readonly property bool selected: modeSwitch.timer.openSession === modelData
+                readonly property bool selected: modeSwitch.timer.openSession === segment.modelData
 
-                objectName: modelData ? "modeOpen" : "modePomodoro"
+                objectName: segment.modelData ? "modeOpen" : "modePomodoro"
                 width: parent.width / 2
                 height: parent.height
                 focusPolicy: Qt.StrongFocus
                 hoverEnabled: true
-                text: modelData ? modeSwitch.texts.modeOpen : modeSwitch.texts.modePomodoro
+                text: segment.modelData ? modeSwitch.texts.modeOpen : modeSwitch.texts.modePomodoro
                 checkable: false
                 Accessible.role: Accessible.RadioButton
                 Accessible.checkable: true
                 Accessible.checked: selected
-                onClicked: modeSwitch.choose(modelData)
+                onClicked: modeSwitch.choose(segment.modelData)
 
                 background: Rectangle {
                     radius: height / 2

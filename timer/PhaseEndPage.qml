@@ -1,3 +1,4 @@
+import QtQml
 import QtQuick
 import Orlisk.Timer
 import QtQuick.Controls
@@ -124,7 +125,7 @@ FocusScope {
             id: startButton
             objectName: "endStartButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.max(200, startLabel.implicitWidth + 64)
+            width: Math.max(200, implicitContentWidth + 64)
             height: 50
             focus: true
             focusPolicy: Qt.StrongFocus
@@ -136,16 +137,15 @@ FocusScope {
 
             background: Item {
                 RectangularGlow {
-                    anchors.fill: startFill
+                    anchors.fill: parent
                     anchors.topMargin: 4
                     anchors.bottomMargin: -4
                     glowRadius: 12
                     spread: 0.05
-                    cornerRadius: startFill.radius + glowRadius
+                    cornerRadius: startButton.height / 2 + glowRadius
                     color: PhaseColors.withAlpha(page.phaseColor, 0.3)
                 }
                 Rectangle {
-                    id: startFill
                     anchors.fill: parent
                     radius: height / 2
                     color: page.phaseColor
@@ -156,13 +156,12 @@ FocusScope {
                         opacity: startButton.pressed ? 0.22 : startButton.hovered ? 0.1 : 0
                     }
                     FocusRing {
-                        targetRadius: startFill.radius
+                        targetRadius: startButton.height / 2
                         visible: startButton.visualFocus
                     }
                 }
             }
             contentItem: Text {
-                id: startLabel
                 text: startButton.text
                 color: Theme.textOnAccent
                 font.pixelSize: 16
@@ -178,7 +177,7 @@ FocusScope {
             id: dismissButton
             objectName: "endDismissButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.max(120, dismissLabel.implicitWidth + 40)
+            width: Math.max(120, implicitContentWidth + 40)
             height: 40
             focusPolicy: Qt.StrongFocus
             hoverEnabled: true
@@ -198,7 +197,6 @@ FocusScope {
                 }
             }
             contentItem: Text {
-                id: dismissLabel
                 text: dismissButton.text
                 color: Theme.secondaryText
                 font.pixelSize: 14

@@ -1,3 +1,4 @@
+import QtQml
 import QtQuick
 import QtQuick.Controls
 import Qt5Compat.GraphicalEffects
@@ -24,14 +25,13 @@ AbstractButton {
 
     background: Item {
         RectangularGlow {
-            anchors.fill: circle
+            anchors.fill: parent
             glowRadius: 14
             spread: 0.1
-            cornerRadius: circle.radius + glowRadius
+            cornerRadius: button.width / 2 + glowRadius
             color: PhaseColors.withAlpha(button.color, 0.4)
         }
         Rectangle {
-            id: circle
             anchors.fill: parent
             radius: width / 2
             color: button.color
@@ -43,7 +43,7 @@ AbstractButton {
                 opacity: button.pressed ? 0.22 : button.hovered ? 0.1 : 0
             }
             FocusRing {
-                targetRadius: circle.radius
+                targetRadius: button.width / 2
                 visible: button.visualFocus
             }
         }

@@ -1,3 +1,4 @@
+import QtQml
 import QtQuick
 import Orlisk.Timer
 import QtQuick.Controls
@@ -86,7 +87,7 @@ FocusScope {
                 phaseColor: page.phaseColor
             }
 
-            Dial {
+            TimerDial {
                 objectName: "dial"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 280

@@ -1,6 +1,7 @@
+pragma ComponentBehavior: Bound
+import QtQml
 import QtQuick
 import Orlisk.Timer
-import QtQuick.Controls
 import Orlisk.Settings
 import Orlisk.Ui
 
@@ -73,18 +74,30 @@ FocusScope {
         color: Theme.background
     }
 
-    Loader {
-        id: pageLoader
-        objectName: "pageLoader"
+    // Holds the page showing; a new one is built each time the face changes.
+    FocusScope {
+        id: pageHost
+        objectName: "pageHost"
         anchors.fill: parent
         focus: true
-        sourceComponent: screen.showsPhaseEnd ? phaseEndComponent : timerPageComponent
+        property Item page: null
+
+        function build() {
+            if (page) {
+                page.parent = null
+                page.destroy()
+            }
+            page = (screen.showsPhaseEnd ? phaseEndComponent : timerPageComponent).createObject(pageHost)
+        }
     }
+    onShowsPhaseEndChanged: pageHost.build()
+    Component.onCompleted: pageHost.build()
 
     Component {
         id: timerPageComponent
         TimerPage {
             objectName: "timerPage"
+            anchors.fill: parent
             focus: true
             timer: screen.timer
             controller: screen.controller
@@ -100,6 +113,7 @@ FocusScope {
         id: phaseEndComponent
         PhaseEndPage {
             objectName: "phaseEndPage"
+            anchors.fill: parent
             focus: true
             timer: screen.timer
             controller: screen.controller
@@ -122,6 +136,6 @@ FocusScope {
         objectName: "wellDoneDialog"
         texts: screen.texts
         todayMinutes: screen.todayMinutes
-        onClosed: pageLoader.forceActiveFocus()
+        onClosed: pageHost.forceActiveFocus()
     }
 }

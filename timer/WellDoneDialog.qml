@@ -1,3 +1,4 @@
+import QtQml
 import QtQuick
 import QtQuick.Controls
 import Orlisk.Ui
@@ -52,7 +53,8 @@ Popup {
         NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 120 }
     }
 
-    contentItem: Column {
+    Column {
+        width: parent.width
         spacing: 0
 
         // The badge springs in as the dialog opens.
@@ -130,7 +132,7 @@ Popup {
             id: okButton
             objectName: "wellDoneOk"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.max(96, okLabel.implicitWidth + 40)
+            width: Math.max(96, implicitContentWidth + 40)
             height: 40
             focusPolicy: Qt.StrongFocus
             hoverEnabled: true
@@ -149,7 +151,6 @@ Popup {
                 }
             }
             contentItem: Text {
-                id: okLabel
                 text: okButton.text
                 color: Theme.accent
                 font.pixelSize: 15

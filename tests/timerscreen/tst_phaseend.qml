@@ -42,7 +42,7 @@ Item {
             compare(focus.visible, data.focus !== "")
             if (data.focus !== "")
                 compare(focus.text, data.focus)
-            compare(item(f.screen, "pageLoader").item.objectName, "phaseEndPage")
+            compare(item(f.screen, "pageHost").page.objectName, "phaseEndPage")
         }
 
         function test_leaving_data() {
@@ -60,7 +60,7 @@ Item {
             compare(f.rig.alarmsRinging, 0)
             compare(f.timer.running, data.running)
             compare(f.timer.phase, 1)
-            compare(item(f.screen, "pageLoader").item.objectName, "timerPage")
+            compare(item(f.screen, "pageHost").page.objectName, "timerPage")
             compare(item(f.screen, "dialLabel").text, "SHORT BREAK")
         }
     }

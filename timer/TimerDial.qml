@@ -1,3 +1,4 @@
+import QtQml
 import QtQuick
 import Qt5Compat.GraphicalEffects
 import Orlisk.Ui
@@ -159,7 +160,6 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 font.pixelSize: 13
                 font.bold: true
-                font.letterSpacing: dial.labelLetterSpacing
                 Behavior on opacity {
                     NumberAnimation { duration: 300 }
                 }
@@ -168,12 +168,14 @@ Item {
                 id: first
                 text: labelBox.firstText
                 color: dial.color
+                font.letterSpacing: dial.labelLetterSpacing
                 opacity: labelBox.firstShown ? 1 : 0
             }
             LabelText {
                 id: second
                 text: labelBox.secondText
                 color: dial.color
+                font.letterSpacing: dial.labelLetterSpacing
                 opacity: labelBox.firstShown ? 0 : 1
             }
         }
