@@ -63,5 +63,27 @@ Item {
             compare(item(f.screen, "pageHost").page.objectName, "timerPage")
             compare(item(f.screen, "dialLabel").text, "SHORT BREAK")
         }
+
+        function test_startsByItself() {
+            const f = makeScreen({ workMinutes: 1, autoStartBreaks: true })
+            f.rig.runPhaseToEnd()
+            const countdown = item(f.screen, "endAutoStart")
+            verify(countdown.visible)
+            compare(countdown.text, "Starts by itself in 5 s")
+            f.rig.tick(1)
+            compare(countdown.text, "Starts by itself in 4 s")
+            f.rig.tick(4)
+            tryCompare(f.timer, "phaseEndPending", false)
+            compare(f.timer.running, true)
+            compare(item(f.screen, "pageHost").page.objectName, "timerPage")
+        }
+
+        function test_waitsWithoutAutoStart() {
+            const f = makeScreen({ workMinutes: 1 })
+            f.rig.runPhaseToEnd()
+            compare(item(f.screen, "endAutoStart").visible, false)
+            f.rig.tick(10)
+            compare(f.timer.phaseEndPending, true)
+        }
     }
 }
