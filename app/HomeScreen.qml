@@ -1,9 +1,11 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orlisk.App
 import Orlisk.Settings
 import Orlisk.Pages
 import Orlisk.Stats
+import Orlisk.Timer
 
 // What the user sees after the first-run guide: the title bar across the top and, below it, the navigation
 // strip, a 1-unit line and the page area. The row follows the text direction (the strip at the right edge
@@ -72,7 +74,19 @@ Item {
             currentIndex: home.pageIndex
 
             // The pages, in navigation order. Each fills the page area from its top leading corner.
-            PagePlaceholder { title: home.navigationLabels[0] } // the timer screen
+            TimerScreen {
+                objectName: "timerScreen"
+                timer: home.appRoot.focusTimer
+                controller: home.appRoot.settingsController
+                sound: home.appRoot.sound
+                todayMinutes: home.appRoot.sessionLog.todayMinutes
+                dailyGoalCard: Component {
+                    DailyGoalCard {
+                        sessionLog: home.appRoot.sessionLog
+                        controller: home.appRoot.settingsController
+                    }
+                }
+            }
             StatsScreen { sessionLog: home.appRoot.sessionLog; controller: home.appRoot.settingsController }
             SettingsScreen { controller: home.appRoot.settingsController; sound: home.appRoot.sound }
         }

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "FocusTimer.h"
+#include "ManualTicker.h"
+#include "PreferenceStore.h"
+#include "SettingsController.h"
+#include "TimerSounds.h"
+
+#include <QObject>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <memory>
+
+// Stands in for what plays the finish sound: counts the calls and keeps the last `enabled`.
+class FinishSoundProbe : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int calls READ calls NOTIFY played)
+    Q_PROPERTY(bool lastEnabled READ lastEnabled NOTIFY played)
+
+public:
+    using QObject::QObject;
+    Q_INVOKABLE void playFinish(bool enabled)
+    {
+        ++m_calls;
+        m_lastEnabled = enabled;
+        emit played();
+    }
+    [[nodiscard]] int calls() const { return m_calls; }
+    [[nodiscard]] bool lastEnabled() const { return m_lastEnabled; }
+
+signals:
+    void played();
+
+private:
+    int m_calls = 0;
+    bool m_lastEnabled = false;
+};
+
+// A real FocusTimer and SettingsController (its store in a temporary folder) on a clock and a ticker moved
+// by hand, wired as the application root wires them. For the screen's tests and its preview.
+class ScreenRig : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(FocusTimer *timer READ timer CONSTANT)
+    Q_PROPERTY(SettingsController *controller READ controller CONSTANT)
+    Q_PROPERTY(QObject *sound READ sound CONSTANT)
+    Q_PROPERTY(int recordedSeconds READ recordedSeconds NOTIFY recordedSecondsChanged)
+    Q_PROPERTY(int alarmsRinging READ alarmsRinging NOTIFY alarmsRingingChanged)
+
+public:
+    explicit ScreenRig(QObject *parent = nullptr);
+    ~ScreenRig() override;
+
+    [[nodiscard]] FocusTimer *timer() const { return m_timer.get(); }
+    [[nodiscard]] SettingsController *controller() const { return m_controller.get(); }
+    [[nodiscard]] QObject *sound() const { return m_finishSound.get(); }
+    // Seconds of work in the records stored so far.
+    [[nodiscard]] int recordedSeconds() const { return m_recordedSeconds; }
+    [[nodiscard]] int alarmsRinging() const;
+
+    // Lets `seconds` pass, one tick a second while the timer runs; returns the ticks that ran.
+    Q_INVOKABLE int tick(int seconds = 1);
+    // Changes one setting (by its JSON key) and returns once the controller has notified.
+    Q_INVOKABLE bool changeSetting(const QString &key, const QVariant &value);
+    // Starts the current countdown phase and runs it to its end (the tick after the one that reached 0).
+    Q_INVOKABLE void runPhaseToEnd();
+
+signals:
+    void recordedSecondsChanged();
+    void alarmsRingingChanged();
+
+private:
+    class Recorder;
+    class Sounds;
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<PreferenceStore> m_store;
+    std::unique_ptr<SettingsController> m_controller;
+    std::unique_ptr<Clock> m_clock;
+    ManualTicker m_ticker;
+    std::unique_ptr<Recorder> m_recorder;
+    std::unique_ptr<Sounds> m_sounds;
+    std::unique_ptr<FinishSoundProbe> m_finishSound;
+    std::unique_ptr<FocusTimer> m_timer;
+    int m_recordedSeconds = 0;
+};

@@ -1,0 +1,64 @@
+import QtQuick
+
+// The timer page around the dial: Space, the five-minute offer and banner, the break hint and tint.
+Item {
+    id: root
+    width: 960
+    height: 700
+
+    ScreenTestCase {
+        name: "TimerPage"
+        stage: root
+
+        function test_spaceStartsAndPauses() {
+            const f = makeScreen({})
+            f.screen.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            compare(f.timer.running, true)
+            compare(item(f.screen, "playPauseButton").text, "Pause")
+            keyClick(Qt.Key_Space)
+            compare(f.timer.running, false)
+            compare(item(f.screen, "playPauseButton").text, "Start")
+        }
+
+        function test_justFive() {
+            const f = makeScreen({ workMinutes: 25 })
+            const offer = item(f.screen, "justFiveButton")
+            verify(offer.visible)
+            mouseClick(offer)
+            compare(f.timer.running, true)
+            compare(f.screen.snackBar.text, "Only 5 minutes. After that, keep going only if you want to.")
+            compare(offer.visible, false)
+
+            const banner = item(f.screen, "fiveMinutesBanner")
+            f.rig.tick(299)
+            compare(banner.visible, false)
+            f.rig.tick(1)
+            compare(banner.visible, true)
+            compare(banner.text, "5 minutes done ✓ Keep going if it feels right.")
+            compare(item(f.screen, "cycleDots").visible, false)
+            f.rig.tick(59)
+            compare(banner.visible, true)
+            f.rig.tick(1)
+            compare(banner.visible, false)
+            compare(item(f.screen, "cycleDots").visible, true)
+            compare(f.timer.remainingSeconds, 25 * 60 - 360)
+        }
+
+        function test_breakHintAndTint() {
+            const f = makeScreen({})
+            const page = item(f.screen, "timerPage")
+            const restBackground = String(page.background)
+            compare(item(f.screen, "breakHint").text, "")
+            f.timer.skip()
+            compare(f.timer.phase, 1)
+            compare(item(f.screen, "breakHint").text, "Rest your eyes, stretch, drink some water.")
+            tryCompare(page, "tint", 1)
+            verify(String(page.background) !== restBackground)
+            f.timer.skip()
+            compare(item(f.screen, "breakHint").text, "")
+            tryCompare(page, "tint", 0)
+            compare(String(page.background), restBackground)
+        }
+    }
+}

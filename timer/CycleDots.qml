@@ -1,0 +1,61 @@
+pragma ComponentBehavior: Bound
+import QtQml
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Orlisk.Ui
+
+// One dot per work session of the cycle before a long break; the first `filled` are filled.
+Row {
+    id: dots
+
+    property int count: 4
+    property int filled: 0
+    property color color: Theme.accent
+
+    spacing: 10
+    // The row starts at the leading edge: at the right in Arabic.
+
+    Repeater {
+        model: Math.max(0, dots.count)
+
+        Item {
+            id: slot
+
+            required property int index
+            readonly property bool isFilled: slot.index < dots.filled
+            // 0 = small grey dot, 1 = filled dot; overshoots a little on the way (size only).
+            property real fill: isFilled ? 1 : 0
+            readonly property real clamped: Math.min(1, Math.max(0, fill))
+
+            objectName: "cycleDot" + index
+            width: 14
+            height: 14
+
+            Behavior on fill {
+                NumberAnimation {
+                    duration: 400
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: [0.175, 0.885, 0.32, 1.275, 1, 1]
+                }
+            }
+
+            RectangularGlow {
+                anchors.fill: dot
+                glowRadius: 5
+                spread: 0.2
+                cornerRadius: dot.radius + glowRadius
+                color: PhaseColors.withAlpha(dots.color, 0.5)
+                opacity: slot.clamped
+                visible: opacity > 0
+            }
+            Rectangle {
+                id: dot
+                anchors.centerIn: parent
+                width: 7 + 5 * slot.fill
+                height: width
+                radius: width / 2
+                color: PhaseColors.over(PhaseColors.idleDot, dots.color, slot.clamped)
+            }
+        }
+    }
+}

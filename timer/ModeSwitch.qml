@@ -1,0 +1,90 @@
+pragma ComponentBehavior: Bound
+import QtQml
+import QtQuick
+import Orlisk.Timer
+import QtQuick.Controls
+import Orlisk.Settings
+import Orlisk.Ui
+
+// The choice between the countdown ("Pomodoro") and the open session. While the timer cannot take a
+// settings change the control is dimmed but still answers a tap, with a message saying why nothing changed.
+Item {
+    id: modeSwitch
+
+    required property FocusTimer timer
+    required property SettingsController controller
+    required property TimerTexts texts
+
+    // A tap that could not switch the mode; the screen shows `text` in a snack bar.
+    signal refused(string text)
+
+    function choose(openSession) {
+        if (openSession === timer.openSession)
+            return
+        if (timer.canApplySettingsNow) {
+            controller.updateField("openSession", openSession)
+            return
+        }
+        refused(timer.running ? texts.pauseFirst : texts.finishOpenFirst)
+    }
+
+    implicitWidth: 300
+    implicitHeight: 42
+    opacity: timer.canApplySettingsNow ? 1 : 0.55
+    Behavior on opacity {
+        NumberAnimation { duration: 200 }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        color: Theme.surface
+        border.width: 1
+        border.color: Theme.track
+    }
+
+    Row {
+        anchors.fill: parent
+        anchors.margins: 3
+
+        Repeater {
+            model: [false, true]
+
+            AbstractButton {
+                id: segment
+
+                required property bool modelData
+                readonly property bool selected: modeSwitch.timer.openSession === segment.modelData
+
+                objectName: segment.modelData ? "modeOpen" : "modePomodoro"
+                width: parent.width / 2
+                height: parent.height
+                focusPolicy: Qt.StrongFocus
+                hoverEnabled: true
+                text: segment.modelData ? modeSwitch.texts.modeOpen : modeSwitch.texts.modePomodoro
+                checkable: false
+                Accessible.role: Accessible.RadioButton
+                Accessible.checkable: true
+                Accessible.checked: selected
+                onClicked: modeSwitch.choose(segment.modelData)
+
+                background: Rectangle {
+                    radius: height / 2
+                    color: segment.selected ? Theme.accent
+                                            : segment.hovered ? Theme.track : "transparent"
+                    border.width: segment.visualFocus ? 2 : 0
+                    border.color: segment.selected ? Theme.textOnAccent : Theme.accent
+                }
+                contentItem: Text {
+                    text: segment.text
+                    color: segment.selected ? Theme.textOnAccent : Theme.secondaryText
+                    font.pixelSize: 14
+                    font.bold: segment.selected
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,222 @@
+import QtQml
+import QtQuick
+import Orlisk.Timer
+import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
+import Orlisk.Settings
+import Orlisk.Ui
+
+// The prompt shown when a countdown phase ended. The timer has already loaded the next phase; the page
+// speaks of that phase, and Start begins it (stopping the alarm), Dismiss only stops the alarm.
+FocusScope {
+    id: page
+
+    required property FocusTimer timer
+    required property SettingsController controller
+    required property TimerTexts texts
+
+    // The phase now loaded (a SessionType index).
+    readonly property int loadedPhase: timer.phase
+    readonly property bool breakLoaded: loadedPhase >= 1
+    readonly property color phaseColor: PhaseColors.of(loadedPhase)
+
+    Keys.onEscapePressed: timer.dismissPhaseEnd()
+
+    Column {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 520)
+        spacing: 0
+
+        // The badge, pulsing in size while the page shows.
+        Item {
+            id: badge
+            objectName: "endBadge"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 148
+            height: 148
+
+            SequentialAnimation on scale {
+                loops: Animation.Infinite
+                NumberAnimation { from: 0.88; to: 1.12; duration: 700; easing.type: Easing.InOutQuad }
+                NumberAnimation { from: 1.12; to: 0.88; duration: 700; easing.type: Easing.InOutQuad }
+            }
+
+            RectangularGlow {
+                anchors.fill: badgeFill
+                glowRadius: 24
+                spread: 0.15
+                cornerRadius: badgeFill.radius + glowRadius
+                color: PhaseColors.withAlpha(page.phaseColor, 0.4)
+            }
+            Rectangle {
+                id: badgeFill
+                anchors.fill: parent
+                anchors.margins: 14
+                radius: width / 2
+                // The phase colour at 15 % over the page, opaque so that the glow stays outside.
+                color: PhaseColors.over(Theme.background, page.phaseColor, 0.15)
+            }
+            Icon {
+                anchors.centerIn: parent
+                width: 60
+                height: 60
+                name: page.breakLoaded ? "cup" : "target"
+                color: page.phaseColor
+            }
+        }
+
+        Item { width: 1; height: 28 }
+
+        Text {
+            objectName: "endTitle"
+            width: parent.width
+            text: page.texts.endTitle(page.loadedPhase)
+            color: page.phaseColor
+            font.pixelSize: 34
+            // Thin Latin letters; Arabic keeps the regular weight, which every Arabic font has.
+            font.weight: page.texts.lang === 1 ? Font.Normal : Font.Light
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+
+        Item { width: 1; height: 10 }
+
+        Text {
+            objectName: "endLine"
+            width: parent.width
+            text: page.texts.endLine(page.loadedPhase)
+            color: Theme.secondaryText
+            font.pixelSize: 15
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+        }
+
+        // What the ended work phase added; only when a break follows.
+        Item {
+            width: parent.width
+            height: page.breakLoaded ? 44 : 0
+            visible: page.breakLoaded
+
+            Row {
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: 6
+                spacing: 8
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 20
+                    height: 20
+                    name: "done"
+                    color: PhaseColors.shortBreak
+                }
+                Text {
+                    objectName: "endFocusGained"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: page.texts.focusGained(page.controller.settings.workMinutes)
+                    color: PhaseColors.shortBreak
+                    font.pixelSize: 15
+                    font.weight: Font.Medium
+                }
+            }
+        }
+
+        Item { width: 1; height: 36 }
+
+        AbstractButton {
+            id: startButton
+            objectName: "endStartButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.max(200, implicitContentWidth + 64)
+            height: 50
+            focus: true
+            focusPolicy: Qt.StrongFocus
+            hoverEnabled: true
+            text: page.texts.start
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            onClicked: page.timer.startNextPhase()
+
+            background: Item {
+                RectangularGlow {
+                    anchors.fill: parent
+                    anchors.topMargin: 4
+                    anchors.bottomMargin: -4
+                    glowRadius: 12
+                    spread: 0.05
+                    cornerRadius: startButton.height / 2 + glowRadius
+                    color: PhaseColors.withAlpha(page.phaseColor, 0.3)
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: page.phaseColor
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: parent.radius
+                        color: "#FFFFFF"
+                        opacity: startButton.pressed ? 0.22 : startButton.hovered ? 0.1 : 0
+                    }
+                    FocusRing {
+                        targetRadius: startButton.height / 2
+                        visible: startButton.visualFocus
+                    }
+                }
+            }
+            contentItem: Text {
+                text: startButton.text
+                color: Theme.textOnAccent
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+
+        Item { width: 1; height: 10 }
+
+        AbstractButton {
+            id: dismissButton
+            objectName: "endDismissButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.max(120, implicitContentWidth + 40)
+            height: 40
+            focusPolicy: Qt.StrongFocus
+            hoverEnabled: true
+            text: page.texts.dismiss
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            onClicked: page.timer.dismissPhaseEnd()
+
+            background: Rectangle {
+                radius: height / 2
+                color: dismissButton.pressed ? Theme.track
+                                             : dismissButton.hovered ? PhaseColors.withAlpha(Theme.track, 0.7)
+                                                                     : "transparent"
+                FocusRing {
+                    targetRadius: dismissButton.height / 2
+                    visible: dismissButton.visualFocus
+                }
+            }
+            contentItem: Text {
+                text: dismissButton.text
+                color: Theme.secondaryText
+                font.pixelSize: 14
+                font.weight: Font.Medium
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+
+        // The countdown to a phase that starts by itself (when the matching auto-start setting is on).
+        Text {
+            objectName: "endAutoStart"
+            width: parent.width
+            height: 32
+            visible: page.timer.autoStartPending
+            text: page.texts.autoStartIn(page.timer.autoStartRemainingSeconds)
+            color: Theme.secondaryText
+            font.pixelSize: 13
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignBottom
+        }
+    }
+}

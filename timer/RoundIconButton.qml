@@ -1,0 +1,58 @@
+import QtQml
+import QtQuick
+import QtQuick.Controls
+import Orlisk.Ui
+
+// A small round grey button with a grey icon, its tooltip and accessible name. While not `active` it is
+// drawn at 40 % opacity and ignores taps and keys; its tooltip still shows on hover.
+Item {
+    id: root
+
+    property string iconName
+    property string toolTip
+    property bool active: true
+    readonly property alias button: button
+
+    signal clicked()
+
+    implicitWidth: 50
+    implicitHeight: 50
+    opacity: active ? 1 : 0.4
+
+    HoverHandler {
+        id: hover
+    }
+    ToolTip.text: toolTip
+    ToolTip.visible: toolTip.length > 0 && (hover.hovered || button.visualFocus)
+    ToolTip.delay: button.visualFocus ? 0 : 500
+
+    AbstractButton {
+        id: button
+        anchors.fill: parent
+        enabled: root.active
+        focusPolicy: Qt.StrongFocus
+        hoverEnabled: true
+        Accessible.role: Accessible.Button
+        Accessible.name: root.toolTip
+        onClicked: root.clicked()
+
+        background: Rectangle {
+            radius: width / 2
+            color: button.pressed ? PhaseColors.buttonPressed
+                                  : button.hovered ? PhaseColors.buttonHover : Theme.track
+            FocusRing {
+                targetRadius: button.width / 2
+                visible: button.visualFocus
+            }
+        }
+        contentItem: Item {
+            Icon {
+                anchors.centerIn: parent
+                width: 24
+                height: 24
+                name: root.iconName
+                color: Theme.secondaryText
+            }
+        }
+    }
+}

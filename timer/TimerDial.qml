@@ -1,0 +1,196 @@
+import QtQml
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Orlisk.Ui
+
+// The ring with the phase's progress, its breathing glow, and in the centre the phase label above the time.
+//
+// The glow is blurred only when the arc changes (at most once a second while counting): the blur's result
+// is cached and the breathing animates nothing but that cached layer's opacity, stepped 15 times a second,
+// which is smooth for a 1.8-second swing of 0.25 in opacity. The blur itself runs at half resolution and is
+// scaled up, a quarter of the pixels for a result that is blurred anyway.
+Item {
+    id: dial
+
+    // 0..1, clockwise from the top.
+    property real progress: 0
+    property color color: Theme.accent
+    property bool running: false
+    property string label
+    property string timeText: "00:00"
+    // Widely spaced letters for the Latin labels; none for Arabic, whose letters must stay joined.
+    property real labelLetterSpacing: 3
+
+    readonly property real ringRadius: Math.min(width, height) / 2 - 14
+    // The breathing swing, 0..1..0, 1.8 s each way; stands still while nothing can see it.
+    readonly property bool breathing: running && visible && Window.visibility !== Window.Minimized
+                                      && Window.visibility !== Window.Hidden
+    property real swing: 0
+    readonly property real glowOpacity: running ? 0.25 + 0.25 * swing : 0.08
+
+    implicitWidth: 280
+    implicitHeight: 280
+
+    Timer {
+        id: breath
+        property double startedAt: 0
+        interval: 66 // 15 steps a second
+        repeat: true
+        running: dial.breathing
+        onRunningChanged: {
+            startedAt = Date.now()
+            dial.swing = 0
+        }
+        onTriggered: {
+            const t = (Date.now() - startedAt) / 1800
+            dial.swing = (1 - Math.cos(Math.PI * t)) / 2
+        }
+    }
+
+    // The grey ring.
+    Rectangle {
+        anchors.centerIn: parent
+        width: 2 * dial.ringRadius + 10
+        height: width
+        radius: width / 2
+        color: "transparent"
+        border.width: 10
+        border.color: Theme.track
+    }
+
+    // The glow: the arc drawn thick at half scale, blurred once per change, shown at the breathing opacity.
+    Item {
+        id: glow
+        objectName: "dialGlow"
+        readonly property real glowOpacity: dial.glowOpacity
+        anchors.centerIn: parent
+        width: 184
+        height: 184
+        scale: 2
+        visible: dial.progress > 0
+        opacity: dial.glowOpacity
+
+        Canvas {
+            id: glowSource
+            anchors.fill: parent
+            visible: false
+            onPaint: {
+                const ctx = getContext("2d")
+                ctx.reset()
+                ctx.clearRect(0, 0, width, height)
+                if (dial.progress <= 0)
+                    return
+                ctx.strokeStyle = dial.color
+                ctx.lineWidth = 12
+                ctx.lineCap = "round"
+                ctx.beginPath()
+                ctx.arc(width / 2, height / 2, dial.ringRadius / 2, -Math.PI / 2,
+                        -Math.PI / 2 + dial.progress * 2 * Math.PI)
+                ctx.stroke()
+            }
+        }
+        GaussianBlur {
+            anchors.fill: parent
+            source: glowSource
+            // sigma 14 at full scale.
+            deviation: 7
+            radius: 21
+            samples: 43
+            cached: true
+        }
+    }
+
+    Canvas {
+        id: arc
+        anchors.fill: parent
+        onPaint: {
+            const ctx = getContext("2d")
+            ctx.reset()
+            ctx.clearRect(0, 0, width, height)
+            if (dial.progress <= 0)
+                return
+            ctx.strokeStyle = dial.color
+            ctx.lineWidth = 10
+            ctx.lineCap = "round"
+            ctx.beginPath()
+            ctx.arc(width / 2, height / 2, dial.ringRadius, -Math.PI / 2,
+                    -Math.PI / 2 + dial.progress * 2 * Math.PI)
+            ctx.stroke()
+        }
+    }
+
+    onProgressChanged: {
+        arc.requestPaint()
+        glowSource.requestPaint()
+    }
+    onColorChanged: {
+        arc.requestPaint()
+        glowSource.requestPaint()
+    }
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 4
+
+        // The label; a new one cross-fades over the old in 300 ms.
+        Item {
+            id: labelBox
+            objectName: "dialLabel"
+            readonly property string text: dial.label
+            property bool firstShown: true
+            property string firstText: dial.label
+            property string secondText
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.max(first.implicitWidth, second.implicitWidth)
+            height: first.implicitHeight
+
+            Connections {
+                target: dial
+                function onLabelChanged() {
+                    if (labelBox.firstShown)
+                        labelBox.secondText = dial.label
+                    else
+                        labelBox.firstText = dial.label
+                    labelBox.firstShown = !labelBox.firstShown
+                }
+            }
+
+            component LabelText: Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                font.pixelSize: 13
+                font.bold: true
+                Behavior on opacity {
+                    NumberAnimation { duration: 300 }
+                }
+            }
+            LabelText {
+                id: first
+                text: labelBox.firstText
+                color: dial.color
+                font.letterSpacing: dial.labelLetterSpacing
+                opacity: labelBox.firstShown ? 1 : 0
+            }
+            LabelText {
+                id: second
+                text: labelBox.secondText
+                color: dial.color
+                font.letterSpacing: dial.labelLetterSpacing
+                opacity: labelBox.firstShown ? 0 : 1
+            }
+        }
+
+        Text {
+            objectName: "dialTime"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: dial.timeText
+            color: Theme.text
+            font.pixelSize: text.length < 6 ? 62 : 50
+            font.weight: Font.Thin
+            font.letterSpacing: 2
+            // Digits and separators read left to right in every language.
+            horizontalAlignment: Text.AlignHCenter
+            LayoutMirroring.enabled: false
+        }
+    }
+}

@@ -1,0 +1,159 @@
+import QtQml
+import QtQuick
+import Orlisk.Timer
+import QtQuick.Controls
+import Orlisk.Settings
+import Orlisk.Ui
+
+// The timer page, top to bottom: mode switch, status line, dial, break hint, control row, "Just 5 minutes",
+// the thoughts row and the daily goal card. The column scrolls when the window is too low for it.
+FocusScope {
+    id: page
+
+    required property FocusTimer timer
+    required property SettingsController controller
+    required property TimerTexts texts
+    // Placed under "Just 5 minutes"; none leaves the place empty.
+    property Component thoughtsRow: null
+    property Component dailyGoalCard: null
+
+    // A message for the screen's snack bar, shown for `milliseconds`.
+    signal message(string text, int milliseconds)
+    // The finish button was pressed (open session); the screen runs the finish flow.
+    signal finishRequested()
+
+    readonly property color phaseColor: PhaseColors.of(timer.phase)
+    readonly property bool onBreak: !timer.openSession && timer.phase >= 1
+
+    // The break tint: the break's colour at 9 % over the page background, fading in and out over 600 ms.
+    // While it fades out after a break it keeps that break's colour.
+    property real tint: onBreak ? 1 : 0
+    property int tintPhase: 1
+    readonly property int breakPhase: timer.phase >= 1 ? timer.phase : 0
+    onBreakPhaseChanged: if (breakPhase >= 1)
+                             tintPhase = breakPhase
+    Component.onCompleted: if (breakPhase >= 1)
+                               tintPhase = breakPhase
+    Behavior on tint {
+        NumberAnimation { duration: 600; easing.type: Easing.InOutQuad }
+    }
+    readonly property color background: PhaseColors.over(Theme.background, PhaseColors.of(tintPhase), 0.09 * tint)
+
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Space && !event.isAutoRepeat) {
+            timer.toggle()
+            event.accepted = true
+        }
+    }
+
+    Rectangle {
+        objectName: "timerPageBackground"
+        anchors.fill: parent
+        color: page.background
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: Math.max(height, column.implicitHeight + 48)
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        Column {
+            id: column
+            width: flick.width
+            y: Math.max(24, (flick.height - implicitHeight) / 2)
+            spacing: 14
+
+            ModeSwitch {
+                objectName: "modeSwitch"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(300, page.width - 48)
+                timer: page.timer
+                controller: page.controller
+                texts: page.texts
+                onRefused: text => page.message(text, 2000)
+            }
+
+            StatusLine {
+                objectName: "statusLine"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(560, page.width - 32)
+                timer: page.timer
+                texts: page.texts
+                sessionsBeforeLongBreak: page.controller.settings.sessionsBeforeLongBreak
+                phaseColor: page.phaseColor
+            }
+
+            TimerDial {
+                objectName: "dial"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 280
+                height: 280
+                progress: TimerFormat.dialProgress(page.timer.openSession, page.timer.remainingSeconds,
+                                                   page.timer.phaseLengthSeconds, page.timer.openElapsedSeconds)
+                color: page.phaseColor
+                running: page.timer.running
+                label: page.texts.dialLabel(page.timer.openSession, page.timer.phase)
+                labelLetterSpacing: page.texts.lang === 1 ? 0 : 3
+                timeText: TimerFormat.formatClock(page.timer.openSession ? page.timer.openElapsedSeconds
+                                                                         : page.timer.remainingSeconds)
+            }
+
+            Item {
+                width: parent.width
+                height: 24
+                Text {
+                    objectName: "breakHint"
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, parent.width - 32)
+                    text: page.onBreak ? page.texts.breakHint : ""
+                    color: Theme.secondaryText
+                    font.pixelSize: Theme.bodySize
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
+                }
+            }
+
+            ControlRow {
+                objectName: "controlRow"
+                anchors.horizontalCenter: parent.horizontalCenter
+                timer: page.timer
+                texts: page.texts
+                phaseColor: page.phaseColor
+                onFinishRequested: page.finishRequested()
+            }
+
+            Item {
+                width: parent.width
+                height: 40
+                JustFiveButton {
+                    objectName: "justFiveButton"
+                    anchors.centerIn: parent
+                    visible: page.timer.isJustFiveOffered
+                    texts: page.texts
+                    onClicked: {
+                        page.timer.startJustFive()
+                        page.message(page.texts.justFiveSnack, 3000)
+                    }
+                }
+            }
+
+            Loader {
+                objectName: "thoughtsRowPlace"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(520, page.width - 48)
+                sourceComponent: page.thoughtsRow
+            }
+
+            Loader {
+                objectName: "dailyGoalCardPlace"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(520, page.width - 48)
+                sourceComponent: page.dailyGoalCard
+            }
+        }
+    }
+}

@@ -1,0 +1,141 @@
+pragma ComponentBehavior: Bound
+import QtQml
+import QtQuick
+import Orlisk.Timer
+import Orlisk.Settings
+import Orlisk.Ui
+
+// The timer screen: the timer page while no phase end waits, the end-of-phase page while one does. Each
+// page is built afresh every time it appears. The screen keeps no state of its own beyond its animations,
+// its snack bar and the "Well done" dialog.
+//
+// Keyboard: Space starts and pauses on the timer page (a focused button takes Space for itself); Esc closes
+// the dialog, and on the end-of-phase page dismisses it; Tab moves a visible focus.
+FocusScope {
+    id: screen
+
+    required property FocusTimer timer
+    required property SettingsController controller
+    // Anything with playFinish(enabled): the sound that follows a finished open session.
+    required property QtObject sound
+    // Today's total from the session log, shown in the "Well done" dialog.
+    property int todayMinutes: 0
+    // Placed on the timer page under "Just 5 minutes"; none leaves the place empty.
+    property Component thoughtsRow: null
+    property Component dailyGoalCard: null
+
+    readonly property TimerTexts texts: TimerTexts {
+        lang: screen.controller.settings.lang
+    }
+    readonly property bool showsPhaseEnd: timer.phaseEndPending
+    readonly property alias snackBar: snackBar
+    readonly property alias wellDoneDialog: wellDoneDialog
+
+    // The finish flow of an open session: the minutes are taken before anything changes; once the timer has
+    // finished (and stored) the session, a session of a minute or more plays the finish sound and opens
+    // "Well done", a shorter one only says that nothing was saved.
+    property bool finishing: false
+    property int finishingMinutes: 0
+    function finishOpenSession() {
+        if (!timer.openSession || timer.openElapsedSeconds <= 0)
+            return
+        finishingMinutes = Math.floor(timer.openElapsedSeconds / 60)
+        finishing = true
+        timer.finishOpenSession()
+    }
+    function showMessage(text, milliseconds) {
+        snackBar.hide()
+        snackBar.show(text, milliseconds)
+    }
+
+    Connections {
+        target: screen.timer
+        function onOpenSessionFinished(recorded) {
+            if (!screen.finishing)
+                return
+            screen.finishing = false
+            if (screen.finishingMinutes > 0) {
+                // Dynamic on purpose: any object with playFinish(enabled) will do.
+                const play = screen.sound ? screen.sound["playFinish"] : undefined
+                if (typeof play === "function")
+                    play.call(screen.sound, screen.controller.settings.soundEnabled)
+                wellDoneDialog.show(screen.finishingMinutes)
+            } else {
+                screen.showMessage(screen.texts.underAMinute, 3000)
+            }
+        }
+        function onFailed() {
+            screen.finishing = false
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    // Holds the page showing; a new one is built each time the face changes.
+    FocusScope {
+        id: pageHost
+        objectName: "pageHost"
+        anchors.fill: parent
+        focus: true
+        property Item page: null
+
+        function build() {
+            if (page) {
+                page.parent = null
+                page.destroy()
+            }
+            page = (screen.showsPhaseEnd ? phaseEndComponent : timerPageComponent).createObject(pageHost)
+        }
+    }
+    onShowsPhaseEndChanged: pageHost.build()
+    Component.onCompleted: pageHost.build()
+
+    Component {
+        id: timerPageComponent
+        TimerPage {
+            objectName: "timerPage"
+            anchors.fill: parent
+            focus: true
+            timer: screen.timer
+            controller: screen.controller
+            texts: screen.texts
+            thoughtsRow: screen.thoughtsRow
+            dailyGoalCard: screen.dailyGoalCard
+            onMessage: (text, milliseconds) => screen.showMessage(text, milliseconds)
+            onFinishRequested: screen.finishOpenSession()
+        }
+    }
+
+    Component {
+        id: phaseEndComponent
+        PhaseEndPage {
+            objectName: "phaseEndPage"
+            anchors.fill: parent
+            focus: true
+            timer: screen.timer
+            controller: screen.controller
+            texts: screen.texts
+        }
+    }
+
+    SnackBar {
+        id: snackBar
+        objectName: "snackBar"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width
+        z: 2
+    }
+
+    WellDoneDialog {
+        id: wellDoneDialog
+        objectName: "wellDoneDialog"
+        texts: screen.texts
+        todayMinutes: screen.todayMinutes
+        onClosed: pageHost.forceActiveFocus()
+    }
+}
