@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Orlisk.App
@@ -79,13 +78,7 @@ Item {
                 timer: home.appRoot.focusTimer
                 controller: home.appRoot.settingsController
                 sound: home.appRoot.sound
-                todayMinutes: home.appRoot.sessionLog.todayMinutes
-                dailyGoalCard: Component {
-                    DailyGoalCard {
-                        sessionLog: home.appRoot.sessionLog
-                        controller: home.appRoot.settingsController
-                    }
-                }
+                sessionLog: home.appRoot.sessionLog
             }
             StatsScreen { sessionLog: home.appRoot.sessionLog; controller: home.appRoot.settingsController }
             SettingsScreen { controller: home.appRoot.settingsController; sound: home.appRoot.sound }

@@ -11,7 +11,9 @@
 # A shot is one `shot NAME THEME LANG [STEP...]` line in the table at the end. THEME is light, dark or
 # system; LANG is en, ar or fr. Steps run in order; `pref:` and `scale:` steps take effect before the start:
 #   pref:KEY=JSON    add KEY with the JSON value JSON to the seeded preferences.json
-#                    (e.g. pref:focus_winMaximized=true, pref:sessions='"[...]"')
+#                    (e.g. pref:focus_winMaximized=true, pref:focus_winH=900)
+#   set:FIELD=JSON   add FIELD to the seeded settings (e.g. set:openSession=true, set:dailyGoalHours=2)
+#   work:D=M,...     seed finished work: M minutes on the day D days before today (from 09:00 local time)
 #   scale:F          run with display scaling F (QT_SCALE_FACTOR), e.g. scale:2
 #   nav:N            choose navigation entry N (0 timer, 1 stats, 2 settings)
 #   click:X,Y        click at X,Y (logical units from the window's top-left corner; a negative X counts
@@ -58,15 +60,18 @@ shot() {
     local profile=$work/$name
     mkdir -p "$profile/data/Orlisk/Focus" "$profile/config" "$profile/runtime"
     chmod 700 "$profile/runtime"
-    local settings="{\\\"lang\\\":\\\"$lang\\\",\\\"themeMode\\\":\\\"$theme\\\"}"
-    local prefs="\"settings\":\"$settings\",\"seenGuide\":true"
+    local settings="\\\"lang\\\":\\\"$lang\\\",\\\"themeMode\\\":\\\"$theme\\\""
+    local prefs="\"seenGuide\":true"
     local scale=1 step
     for step in "$@"; do
         case $step in
             pref:*) local kv=${step#pref:}; prefs+=",\"${kv%%=*}\":${kv#*=}" ;;
+            set:*) local kv=${step#set:}; settings+=",\\\"${kv%%=*}\\\":${kv#*=}" ;;
+            work:*) prefs+=",\"sessions\":\"$(seed_work "${step#work:}")\"" ;;
             scale:*) scale=${step#scale:} ;;
         esac
     done
+    prefs+=",\"settings\":\"{$settings}\""
     printf '{%s}\n' "$prefs" >"$profile/data/Orlisk/Focus/preferences.json"
 
     XDG_DATA_HOME=$profile/data XDG_CONFIG_HOME=$profile/config XDG_RUNTIME_DIR=$profile/runtime \
@@ -103,6 +108,22 @@ shot() {
     xdotool mousemove 0 0
 }
 
+# D=M,... -> the JSON text of the records (quotes escaped for a JSON string), one work record per day.
+seed_work() {
+    local records="" entry day minutes start end id=1700000000000
+    IFS=, read -ra entries <<<"$1"
+    for entry in "${entries[@]}"; do
+        day=${entry%%=*} minutes=${entry#*=}
+        local base
+        base=$(date -d "$(date -d "today -$day days" +%F) 09:00" +%s)
+        start=$(date -d "@$base" +%Y-%m-%dT%H:%M:%S.000)
+        end=$(date -d "@$((base + minutes * 60))" +%Y-%m-%dT%H:%M:%S.000)
+        id=$((id + 1))
+        records+="${records:+,}{\\\"id\\\":\\\"$id\\\",\\\"startTime\\\":\\\"$start\\\",\\\"endTime\\\":\\\"$end\\\",\\\"type\\\":\\\"work\\\",\\\"completed\\\":true}"
+    done
+    printf '[%s]' "$records"
+}
+
 move_to() {
     local wid=$1 x=$2 y=$3 scale=$4
     if [[ $x == -* ]]; then
@@ -137,3 +158,11 @@ shot focus-close-light-ar    light  ar    key:Tab key:Tab key:Tab
 shot tooltip-nav-dark-ar     dark   ar    hover:-38,146 wait:1
 shot home-dark-en-200        dark   en    scale:2
 shot home-light-ar-150       light  ar    scale:1.5 nav:1
+shot timer-tall-light-en     light  en    pref:focus_winH=900 work:0=200
+shot timer-goal-dark-ar      dark   ar    pref:focus_winH=900 set:dailyGoalHours=2 work:0=130
+shot timer-running-light-en  light  en    key:space wait:2.5
+shot timer-break-dark-en     dark   en    click:518,560 key:Right key:space wait:1.5
+shot timer-open-dark-ar      dark   ar    set:openSession=true key:space wait:3
+shot stats-week-light-en     light  en    nav:1 work:0=200,1=50,2=310,4=100,5=480,6=25
+shot stats-week-dark-ar      dark   ar    nav:1 work:0=200,1=50,2=310,4=100,5=480,6=25
+shot stats-week-light-fr     light  fr    nav:1 work:0=200,1=50,2=310,4=100,5=480,6=25

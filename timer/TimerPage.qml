@@ -1,8 +1,10 @@
+pragma ComponentBehavior: Bound
 import QtQml
 import QtQuick
 import Orlisk.Timer
 import QtQuick.Controls
 import Orlisk.Settings
+import Orlisk.Stats
 import Orlisk.Ui
 
 // The timer page, top to bottom: mode switch, status line, dial, break hint, control row, "Just 5 minutes",
@@ -15,7 +17,8 @@ FocusScope {
     required property TimerTexts texts
     // Placed under "Just 5 minutes"; none leaves the place empty.
     property Component thoughtsRow: null
-    property Component dailyGoalCard: null
+    // The finished work behind the daily goal card; without it the card's place stays empty.
+    property SessionLog sessionLog: null
 
     // A message for the screen's snack bar, shown for `milliseconds`.
     signal message(string text, int milliseconds)
@@ -56,7 +59,7 @@ FocusScope {
         id: flick
         anchors.fill: parent
         contentWidth: width
-        contentHeight: Math.max(height, column.implicitHeight + 48)
+        contentHeight: Math.max(height, column.implicitHeight + 32)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         ScrollBar.vertical: ScrollBar {}
@@ -64,8 +67,8 @@ FocusScope {
         Column {
             id: column
             width: flick.width
-            y: Math.max(24, (flick.height - implicitHeight) / 2)
-            spacing: 14
+            y: Math.max(16, (flick.height - implicitHeight) / 2)
+            spacing: 10
 
             ModeSwitch {
                 objectName: "modeSwitch"
@@ -128,7 +131,7 @@ FocusScope {
 
             Item {
                 width: parent.width
-                height: 40
+                height: 36
                 JustFiveButton {
                     objectName: "justFiveButton"
                     anchors.centerIn: parent
@@ -145,14 +148,21 @@ FocusScope {
                 objectName: "thoughtsRowPlace"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(520, page.width - 48)
+                visible: item !== null
                 sourceComponent: page.thoughtsRow
             }
 
-            Loader {
-                objectName: "dailyGoalCardPlace"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(520, page.width - 48)
-                sourceComponent: page.dailyGoalCard
+            // One card while there is a log to show (a Repeater rather than a Loader: this Qt's Loader cannot
+            // build a component bound to this file).
+            Repeater {
+                model: page.sessionLog ? 1 : 0
+                DailyGoalCard {
+                    objectName: "dailyGoalCard"
+                    x: (column.width - width) / 2
+                    width: Math.min(520, page.width - 48)
+                    sessionLog: page.sessionLog
+                    controller: page.controller
+                }
             }
         }
     }

@@ -3,6 +3,7 @@ import QtQml
 import QtQuick
 import Orlisk.Timer
 import Orlisk.Settings
+import Orlisk.Stats
 import Orlisk.Ui
 
 // The timer screen: the timer page while no phase end waits, the end-of-phase page while one does. Each
@@ -18,11 +19,12 @@ FocusScope {
     required property SettingsController controller
     // Anything with playFinish(enabled): the sound that follows a finished open session.
     required property QtObject sound
-    // Today's total from the session log, shown in the "Well done" dialog.
-    property int todayMinutes: 0
+    // The finished work: today's total for the "Well done" dialog and the daily goal card on the timer page.
+    // Without a log the card's place stays empty and the dialog counts todayMinutes.
+    property SessionLog sessionLog: null
+    property int todayMinutes: sessionLog ? sessionLog.todayMinutes : 0
     // Placed on the timer page under "Just 5 minutes"; none leaves the place empty.
     property Component thoughtsRow: null
-    property Component dailyGoalCard: null
 
     readonly property TimerTexts texts: TimerTexts {
         lang: screen.controller.settings.lang
@@ -103,7 +105,7 @@ FocusScope {
             controller: screen.controller
             texts: screen.texts
             thoughtsRow: screen.thoughtsRow
-            dailyGoalCard: screen.dailyGoalCard
+            sessionLog: screen.sessionLog
             onMessage: (text, milliseconds) => screen.showMessage(text, milliseconds)
             onFinishRequested: screen.finishOpenSession()
         }

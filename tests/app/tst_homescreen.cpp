@@ -16,13 +16,18 @@ namespace {
 
 struct Program
 {
-    explicit Program(const QString &lang)
+    // `moreSettings` is added to the stored settings object (e.g. `,"dailyGoalHours":2`); `sessions` is stored
+    // under "sessions" when not empty.
+    explicit Program(const QString &lang, const QString &moreSettings = {}, const QString &sessions = {})
         : store(dir.filePath(QStringLiteral("preferences.json")))
     {
         QFuture<void> opened = store.open();
         while (!opened.isFinished())
             QCoreApplication::processEvents();
-        store.setString(QStringLiteral("settings"), QStringLiteral(R"({"lang":"%1","themeMode":"light"})").arg(lang));
+        store.setString(QStringLiteral("settings"),
+                        QStringLiteral(R"({"lang":"%1","themeMode":"light"%2})").arg(lang, moreSettings));
+        if (!sessions.isEmpty())
+            store.setString(QStringLiteral("sessions"), sessions);
         root = std::make_unique<AppRoot>(AppRoot::Services{.store = &store});
         mainWindow = std::make_unique<MainWindow>(store);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -156,6 +161,38 @@ private slots:
             QCOMPARE(visiblePage(), index);
             QCOMPARE(stack->childItems(), pages);
         }
+    }
+
+    // The timer page shows the daily goal card over the program's own session log and settings.
+    void timerPageShowsDailyGoal_data()
+    {
+        QTest::addColumn<int>("goalHours");
+        QTest::addColumn<bool>("reached");
+        QTest::addColumn<QString>("progressText");
+        QTest::newRow("open") << 8 << false << "2.2 / 8h";
+        QTest::newRow("reached") << 2 << true << "2.2 / 2h";
+    }
+
+    void timerPageShowsDailyGoal()
+    {
+        QFETCH(int, goalHours);
+        QFETCH(bool, reached);
+        QFETCH(QString, progressText);
+        // 130 minutes of work that started at midnight today.
+        const QDateTime start(QDate::currentDate(), QTime(0, 0));
+        const auto local = [](const QDateTime &t) { return t.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")); };
+        const QString sessions = QStringLiteral(
+                                     R"([{"id":"1","startTime":"%1","endTime":"%2","type":"work","completed":true}])")
+                                     .arg(local(start), local(start.addSecs(130 * 60)));
+        Program program(QStringLiteral("en"), QStringLiteral(R"(,"dailyGoalHours":%1)").arg(goalHours), sessions);
+        QVERIFY(program.window);
+        QQuickItem *card = program.item("dailyGoalCard");
+        QVERIFY(card);
+        QVERIFY(card->isVisible());
+        QTRY_COMPARE(card->property("todayMinutes").toDouble(), 130.0);
+        QCOMPARE(card->property("reached").toBool(), reached);
+        QVERIFY(program.item("goalProgressText"));
+        QCOMPARE(program.item("goalProgressText")->property("text").toString(), progressText);
     }
 };
 

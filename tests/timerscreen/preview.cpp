@@ -12,6 +12,7 @@
 
 Q_IMPORT_QML_PLUGIN(Orlisk_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Orlisk_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Orlisk_StatsPlugin)
 Q_IMPORT_QML_PLUGIN(Orlisk_TimerPlugin)
 
 int main(int argc, char *argv[])

@@ -7,6 +7,7 @@
 
 Q_IMPORT_QML_PLUGIN(Orlisk_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Orlisk_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Orlisk_StatsPlugin)
 Q_IMPORT_QML_PLUGIN(Orlisk_TimerPlugin)
 
 // The timer screen's Quick tests: each tst_*.qml drives the real screen over a real FocusTimer on a hand-moved
