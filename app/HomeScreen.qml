@@ -9,8 +9,9 @@ import Orlisk.Timer
 // What the user sees after the first-run guide: the title bar across the top and, below it, the navigation
 // strip, a 1-unit line and the page area. The row follows the text direction (the strip at the right edge
 // in Arabic); the title bar and the strip's content stay left to right. All three pages are built with the
-// shell and kept alive, so switching never loses a page's state.
-Item {
+// shell and kept alive, so switching never loses a page's state. The keyboard focus goes into the page
+// shown, so that Space runs the timer as soon as the timer screen appears.
+FocusScope {
     id: home
 
     required property AppRoot appRoot
@@ -18,6 +19,7 @@ Item {
 
     // The visible page: 0 the timer screen, 1 the stats screen, 2 the settings page. Not stored.
     property int pageIndex: 0
+    onPageIndexChanged: pages.children[pageIndex].forceActiveFocus()
 
     readonly property int lang: appRoot.settingsController.settings.lang
 
@@ -75,6 +77,7 @@ Item {
             // The pages, in navigation order. Each fills the page area from its top leading corner.
             TimerScreen {
                 objectName: "timerScreen"
+                focus: true
                 timer: home.appRoot.focusTimer
                 controller: home.appRoot.settingsController
                 sound: home.appRoot.sound

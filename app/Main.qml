@@ -54,6 +54,7 @@ ApplicationWindow {
 
         HomeScreen {
             anchors.fill: parent
+            focus: true
             appRoot: window.appRoot
             mainWindow: window.mainWindow
         }

@@ -1,4 +1,5 @@
 #include "AppRoot.h"
+#include "FocusTimer.h"
 #include "MainWindow.h"
 #include "PreferenceStore.h"
 #include "QmlPlugins.h"
@@ -160,6 +161,26 @@ private slots:
             QTest::mouseClick(program.window, Qt::LeftButton, {}, entry.center().toPoint());
             QCOMPARE(visiblePage(), index);
             QCOMPARE(stack->childItems(), pages);
+        }
+    }
+
+    // Space runs the timer as soon as the window shows, and again after a visit to another page.
+    void spaceRunsTheTimer()
+    {
+        Program program(QStringLiteral("en"));
+        QVERIFY(program.window);
+        program.window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(program.window));
+        FocusTimer *timer = program.root->focusTimer();
+        QTest::keyClick(program.window, Qt::Key_Space);
+        QVERIFY(timer->running());
+
+        for (const char *other : {"navEntry2", "navEntry1"}) {
+            QTest::mouseClick(program.window, Qt::LeftButton, {}, program.rectOf(other).center().toPoint());
+            QTest::mouseClick(program.window, Qt::LeftButton, {}, program.rectOf("navEntry0").center().toPoint());
+            const bool before = timer->running();
+            QTest::keyClick(program.window, Qt::Key_Space);
+            QCOMPARE(timer->running(), !before);
         }
     }
 
