@@ -161,8 +161,9 @@ shot home-light-ar-150       light  ar    scale:1.5 nav:1
 shot timer-tall-light-en     light  en    pref:focus_winH=900 work:0=200
 shot timer-goal-dark-ar      dark   ar    pref:focus_winH=900 set:dailyGoalHours=2 work:0=130
 shot timer-running-light-en  light  en    key:space wait:2.5
-shot timer-break-dark-en     dark   en    click:518,560 key:Right key:space wait:1.5
+shot timer-break-dark-en     dark   en    click:621,521 wait:1.5
 shot timer-open-dark-ar      dark   ar    set:openSession=true key:space wait:3
 shot stats-week-light-en     light  en    nav:1 work:0=200,1=50,2=310,4=100,5=480,6=25
 shot stats-week-dark-ar      dark   ar    nav:1 work:0=200,1=50,2=310,4=100,5=480,6=25
 shot stats-week-light-fr     light  fr    nav:1 work:0=200,1=50,2=310,4=100,5=480,6=25
+shot timer-end-light-en      light  en    set:workMinutes=1 key:space wait:62
