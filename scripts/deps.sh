@@ -8,7 +8,6 @@ build_packages=(
     qt6-base-dev qt6-declarative-dev qt6-tools-dev-tools
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-window
     qml6-module-qtquick-templates qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick-shapes
-    qt6-5compat-dev qml6-module-qt5compat-graphicaleffects
     libgl1-mesa-dri fonts-dejavu-core
 )
 test_packages=(

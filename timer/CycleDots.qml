@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQml
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Orlisk.Ui
 
 // One dot per work session of the cycle before a long break; the first `filled` are filled.
@@ -39,11 +38,12 @@ Row {
                 }
             }
 
-            RectangularGlow {
+            SoftGlow {
                 anchors.fill: dot
+                anchors.margins: -glowRadius
                 glowRadius: 5
                 spread: 0.2
-                cornerRadius: dot.radius + glowRadius
+                radius: dot.radius
                 color: PhaseColors.withAlpha(dots.color, 0.5)
                 opacity: slot.clamped
                 visible: opacity > 0

@@ -2,7 +2,6 @@ import QtQml
 import QtQuick
 import Orlisk.Timer
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
 import Orlisk.Settings
 import Orlisk.Ui
 
@@ -41,11 +40,12 @@ FocusScope {
                 NumberAnimation { from: 1.12; to: 0.88; duration: 700; easing.type: Easing.InOutQuad }
             }
 
-            RectangularGlow {
+            SoftGlow {
                 anchors.fill: badgeFill
+                anchors.margins: -glowRadius
                 glowRadius: 24
                 spread: 0.15
-                cornerRadius: badgeFill.radius + glowRadius
+                radius: badgeFill.radius
                 color: PhaseColors.withAlpha(page.phaseColor, 0.4)
             }
             Rectangle {
@@ -136,13 +136,14 @@ FocusScope {
             onClicked: page.timer.startNextPhase()
 
             background: Item {
-                RectangularGlow {
+                SoftGlow {
                     anchors.fill: parent
-                    anchors.topMargin: 4
-                    anchors.bottomMargin: -4
+                    anchors.margins: -glowRadius
+                    anchors.topMargin: 4 - glowRadius
+                    anchors.bottomMargin: -4 - glowRadius
                     glowRadius: 12
                     spread: 0.05
-                    cornerRadius: startButton.height / 2 + glowRadius
+                    radius: startButton.height / 2
                     color: PhaseColors.withAlpha(page.phaseColor, 0.3)
                 }
                 Rectangle {

@@ -1,7 +1,6 @@
 import QtQml
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
 import Orlisk.Ui
 
 // The large round play/pause button in the phase colour, with a soft glow. The icon change cross-fades.
@@ -24,11 +23,12 @@ AbstractButton {
     ToolTip.delay: visualFocus ? 0 : 500
 
     background: Item {
-        RectangularGlow {
+        SoftGlow {
             anchors.fill: parent
+            anchors.margins: -glowRadius
             glowRadius: 14
             spread: 0.1
-            cornerRadius: button.width / 2 + glowRadius
+            radius: button.width / 2
             color: PhaseColors.withAlpha(button.color, 0.4)
         }
         Rectangle {

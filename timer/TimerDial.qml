@@ -1,14 +1,12 @@
 import QtQml
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Orlisk.Ui
 
 // The ring with the phase's progress, its breathing glow, and in the centre the phase label above the time.
 //
-// The glow is blurred only when the arc changes (at most once a second while counting): the blur's result
-// is cached and the breathing animates nothing but that cached layer's opacity, stepped 15 times a second,
-// which is smooth for a 1.8-second swing of 0.25 in opacity. The blur itself runs at half resolution and is
-// scaled up, a quarter of the pixels for a result that is blurred anyway.
+// The glow is blurred only when the arc changes (at most once a second while counting), into a texture;
+// the breathing animates nothing but that texture's opacity, stepped 15 times a second, which is smooth for
+// a 1.8-second swing of 0.25 in opacity.
 Item {
     id: dial
 
@@ -58,46 +56,22 @@ Item {
         border.color: Theme.track
     }
 
-    // The glow: the arc drawn thick at half scale, blurred once per change, shown at the breathing opacity.
-    Item {
+    // The glow: the arc stroked 24 wide and blurred (sigma 14) once per change, shown at the breathing
+    // opacity. Large enough for the blur to fade out inside it.
+    ArcGlow {
         id: glow
         objectName: "dialGlow"
         readonly property real glowOpacity: dial.glowOpacity
         anchors.centerIn: parent
-        width: 184
-        height: 184
-        scale: 2
+        width: 2 * (dial.ringRadius + 12 + 3 * 14)
+        height: width
         visible: dial.progress > 0
         opacity: dial.glowOpacity
-
-        Canvas {
-            id: glowSource
-            anchors.fill: parent
-            visible: false
-            onPaint: {
-                const ctx = getContext("2d")
-                ctx.reset()
-                ctx.clearRect(0, 0, width, height)
-                if (dial.progress <= 0)
-                    return
-                ctx.strokeStyle = dial.color
-                ctx.lineWidth = 12
-                ctx.lineCap = "round"
-                ctx.beginPath()
-                ctx.arc(width / 2, height / 2, dial.ringRadius / 2, -Math.PI / 2,
-                        -Math.PI / 2 + dial.progress * 2 * Math.PI)
-                ctx.stroke()
-            }
-        }
-        GaussianBlur {
-            anchors.fill: parent
-            source: glowSource
-            // sigma 14 at full scale.
-            deviation: 7
-            radius: 21
-            samples: 43
-            cached: true
-        }
+        progress: dial.progress
+        color: dial.color
+        arcRadius: dial.ringRadius
+        lineWidth: 24
+        sigma: 14
     }
 
     Canvas {
@@ -119,14 +93,8 @@ Item {
         }
     }
 
-    onProgressChanged: {
-        arc.requestPaint()
-        glowSource.requestPaint()
-    }
-    onColorChanged: {
-        arc.requestPaint()
-        glowSource.requestPaint()
-    }
+    onProgressChanged: arc.requestPaint()
+    onColorChanged: arc.requestPaint()
 
     Column {
         anchors.centerIn: parent

@@ -1,0 +1,95 @@
+#include "Glow.h"
+
+#include <QTest>
+
+#include <cmath>
+
+// The glows are pictures: these check their shape where a wrong sign, size or falloff would show.
+class GlowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A sharp band blurred across: the profile is the band convolved with a Gaussian of the given sigma,
+    // to within a few of the 255 levels, and no light is lost.
+    void blurFollowsGaussian_data()
+    {
+        QTest::addColumn<qreal>("sigma");
+        QTest::newRow("sigma 3") << 3.0;
+        QTest::newRow("sigma 7") << 7.0;
+        QTest::newRow("sigma 14") << 14.0;
+    }
+
+    void blurFollowsGaussian()
+    {
+        QFETCH(qreal, sigma);
+        constexpr int centre = 150;
+        constexpr int band = 5; // columns 148..152
+        QImage image(2 * centre + 1, 2 * centre + 1, QImage::Format_Alpha8);
+        image.fill(0);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = centre - band / 2; x <= centre + band / 2; ++x)
+                image.scanLine(y)[x] = 255;
+        }
+        blurAlpha(image, sigma);
+        const quint8 *row = image.constScanLine(centre); // far from the top and bottom edges
+        double total = 0;
+        double worst = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            total += row[x];
+            const double d = x - centre;
+            const auto cdf = [sigma](double t) { return 0.5 * (1 + std::erf(t / (sigma * M_SQRT2))); };
+            const double expected = 255 * (cdf(d + band / 2.0) - cdf(d - band / 2.0));
+            worst = std::max(worst, std::abs(row[x] - expected));
+        }
+        QVERIFY2(std::abs(total - band * 255) < 0.02 * band * 255, qPrintable(QString::number(total)));
+        QVERIFY2(worst < 4, qPrintable(QString::number(worst)));
+        QCOMPARE(row[centre - 9], row[centre + 9]);
+    }
+
+    // Full over the shape and the spread, fading to nothing at the glow radius, the same on every side.
+    void softGlowFadesOutward()
+    {
+        const QColor colour(0x5B, 0x4F, 0xD6, 102);
+        // An 80 × 80 circle (radius 40) with a glow of 14 and a spread of 0.25.
+        const QImage glow = SoftGlow::render(108, 108, colour, 14, 40, 0.25);
+        const auto alpha = [&glow](int x, int y) { return qAlpha(glow.pixel(x, y)); };
+        QCOMPARE(alpha(54, 54), 102);            // the centre
+        QCOMPARE(alpha(54, 14 + 2), 102);        // just inside the circle's top
+        QCOMPARE(alpha(54, 14 - 3), 102);        // within the spread (3.5)
+        QVERIFY(alpha(54, 14 - 7) < 102);        // fading
+        QVERIFY(alpha(54, 14 - 7) > 10);
+        QVERIFY(alpha(54, 0) <= 2);              // half a pixel short of the glow radius
+        QCOMPARE(alpha(0, 0), 0);                // a corner, far from the circle
+        for (int d = 3; d < 14; ++d)
+            QVERIFY(alpha(54, 14 - d) >= alpha(54, 14 - d - 1));
+        QCOMPARE(alpha(54, 5), alpha(5, 54));    // left as top
+        QCOMPARE(alpha(54, 5), alpha(54, 102));  // bottom as top
+        // The colour itself is kept (premultiplied in the image).
+        const QColor centre = QColor::fromRgba(qUnpremultiply(glow.pixel(54, 54)));
+        QVERIFY(std::abs(centre.red() - 0x5B) <= 2 && std::abs(centre.blue() - 0xD6) <= 2);
+    }
+
+    // The arc runs clockwise from the top: a quarter lights the top-right, not the top-left or the bottom.
+    void arcGlowRunsClockwiseFromTheTop()
+    {
+        const qreal size = 2 * (126 + 12 + 42);
+        const QImage glow = ArcGlow::render(size, size, 1.0, QColor(0x5B, 0x4F, 0xD6), 0.25, 126, 24, 14);
+        const auto alphaAt = [&](double degreesClockwiseFromTop) {
+            const double a = degreesClockwiseFromTop * M_PI / 180;
+            return qAlpha(glow.pixel(int(size / 2 + 126 * std::sin(a)), int(size / 2 - 126 * std::cos(a))));
+        };
+        QVERIFY(alphaAt(45) > 150);
+        QVERIFY(alphaAt(10) > 100);
+        QVERIFY(alphaAt(80) > 100);
+        QVERIFY(alphaAt(-45) < 8);
+        QVERIFY(alphaAt(180) == 0);
+        QVERIFY(alphaAt(135) < 8);
+
+        const QImage none = ArcGlow::render(size, size, 1.0, QColor(0x5B, 0x4F, 0xD6), 0, 126, 24, 14);
+        QCOMPARE(qAlpha(none.pixel(int(size / 2), int(size / 2 - 126))), 0);
+    }
+};
+
+QTEST_MAIN(GlowTest)
+#include "tst_glow.moc"

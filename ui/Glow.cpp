@@ -1,0 +1,276 @@
+#include "Glow.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+qreal pixelRatio(const QQuickItem *item)
+{
+    return item->window() ? item->window()->effectiveDevicePixelRatio() : 1.0;
+}
+
+// One pass of a box blur of radius r over `count` values `stride` apart; outside is 0.
+void boxPass(float *data, int count, int stride, int r, std::vector<float> &line)
+{
+    line.resize(count);
+    for (int i = 0; i < count; ++i)
+        line[i] = data[i * stride];
+    const float scale = 1.0F / float(2 * r + 1);
+    double sum = 0;
+    for (int i = 0; i < std::min(r, count); ++i)
+        sum += line[i];
+    for (int i = 0; i < count; ++i) {
+        if (i + r < count)
+            sum += line[i + r];
+        if (i - r - 1 >= 0)
+            sum -= line[i - r - 1];
+        data[i * stride] = float(sum) * scale;
+    }
+}
+
+// The widths of three boxes whose succession approximates a Gaussian of `sigma`.
+std::array<int, 3> boxesFor(qreal sigma)
+{
+    constexpr int n = 3;
+    const qreal ideal = std::sqrt(12 * sigma * sigma / n + 1);
+    int lower = int(std::floor(ideal));
+    if (lower % 2 == 0)
+        --lower;
+    const int upper = lower + 2;
+    const qreal m = (12 * sigma * sigma - n * lower * lower - 4 * n * lower - 3 * n) / (-4 * lower - 4);
+    const int lowerCount = int(std::lround(m));
+    std::array<int, 3> sizes{};
+    for (int i = 0; i < n; ++i)
+        sizes[i] = i < lowerCount ? lower : upper;
+    return sizes;
+}
+
+// Paints `mask` (alpha) in `color`, premultiplied.
+QImage colourise(const QImage &mask, QColor color)
+{
+    QImage out(mask.size(), QImage::Format_ARGB32_Premultiplied);
+    const QRgb rgb = color.rgb();
+    const int alpha = color.alpha();
+    for (int y = 0; y < mask.height(); ++y) {
+        const quint8 *in = mask.constScanLine(y);
+        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < mask.width(); ++x)
+            line[x] = qPremultiply(qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), (in[x] * alpha + 127) / 255));
+    }
+    return out;
+}
+
+} // namespace
+
+void blurAlpha(QImage &image, qreal sigma)
+{
+    Q_ASSERT(image.format() == QImage::Format_Alpha8);
+    if (sigma <= 0 || image.isNull())
+        return;
+    // Worked in floating point: eight bits would lose a thin line's light after the first pass.
+    const int width = image.width();
+    const int height = image.height();
+    std::vector<float> values(std::size_t(width) * std::size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const quint8 *in = image.constScanLine(y);
+        std::copy(in, in + width, values.begin() + qsizetype(y) * width);
+    }
+    std::vector<float> line;
+    for (int size : boxesFor(sigma)) {
+        const int r = (size - 1) / 2;
+        if (r <= 0)
+            continue;
+        for (int y = 0; y < height; ++y)
+            boxPass(values.data() + qsizetype(y) * width, width, 1, r, line);
+        for (int x = 0; x < width; ++x)
+            boxPass(values.data() + x, height, width, r, line);
+    }
+    for (int y = 0; y < height; ++y) {
+        quint8 *out = image.scanLine(y);
+        const float *in = values.data() + qsizetype(y) * width;
+        for (int x = 0; x < width; ++x)
+            out[x] = quint8(std::clamp(std::lround(in[x]), 0L, 255L));
+    }
+}
+
+// ---- SoftGlow ----
+
+SoftGlow::SoftGlow(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+{
+    connect(this, &QQuickItem::widthChanged, this, [this] { update(); });
+    connect(this, &QQuickItem::heightChanged, this, [this] { update(); });
+}
+
+void SoftGlow::changed()
+{
+    emit appearanceChanged();
+    update();
+}
+
+void SoftGlow::setColor(const QColor &color)
+{
+    if (color != m_color) {
+        m_color = color;
+        changed();
+    }
+}
+
+void SoftGlow::setGlowRadius(qreal glowRadius)
+{
+    if (glowRadius != m_glowRadius) {
+        m_glowRadius = glowRadius;
+        changed();
+    }
+}
+
+void SoftGlow::setRadius(qreal radius)
+{
+    if (radius != m_radius) {
+        m_radius = radius;
+        changed();
+    }
+}
+
+void SoftGlow::setSpread(qreal spread)
+{
+    spread = std::clamp(spread, 0.0, 1.0);
+    if (spread != m_spread) {
+        m_spread = spread;
+        changed();
+    }
+}
+
+QImage SoftGlow::render(int width, int height, QColor color, qreal glowRadius, qreal radius, qreal spread)
+{
+    QImage mask(std::max(width, 1), std::max(height, 1), QImage::Format_Alpha8);
+    mask.fill(0);
+    // The shape: the image shrunk by the glow radius, with rounded corners (never rounder than it is wide).
+    const qreal halfW = width / 2.0 - glowRadius;
+    const qreal halfH = height / 2.0 - glowRadius;
+    const qreal r = std::clamp(radius, 0.0, std::max(0.0, std::min(halfW, halfH)));
+    const qreal solid = spread * glowRadius;
+    const qreal fade = std::max(glowRadius - solid, 1e-6);
+    for (int y = 0; y < height; ++y) {
+        quint8 *line = mask.scanLine(y);
+        const qreal py = std::abs(y + 0.5 - height / 2.0) - (halfH - r);
+        for (int x = 0; x < width; ++x) {
+            const qreal px = std::abs(x + 0.5 - width / 2.0) - (halfW - r);
+            // Distance from the rounded shape; 0 or less inside it.
+            const qreal outside = std::hypot(std::max(px, 0.0), std::max(py, 0.0)) + std::min(std::max(px, py), 0.0) - r;
+            qreal strength = 1;
+            if (outside > solid) {
+                const qreal t = (outside - solid) / fade;
+                // A smooth step down: soft at both ends of the fade.
+                strength = t >= 1 ? 0 : 1 - t * t * (3 - 2 * t);
+            }
+            line[x] = quint8(std::lround(255 * strength));
+        }
+    }
+    return colourise(mask, color);
+}
+
+void SoftGlow::paint(QPainter *painter)
+{
+    const qreal ratio = pixelRatio(this);
+    const int w = int(std::ceil(width() * ratio));
+    const int h = int(std::ceil(height() * ratio));
+    if (w <= 0 || h <= 0 || m_color.alpha() == 0)
+        return;
+    QImage image = render(w, h, m_color, m_glowRadius * ratio, m_radius * ratio, m_spread);
+    image.setDevicePixelRatio(ratio);
+    painter->drawImage(QPointF(0, 0), image);
+}
+
+// ---- ArcGlow ----
+
+ArcGlow::ArcGlow(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+{
+    connect(this, &QQuickItem::widthChanged, this, [this] { update(); });
+    connect(this, &QQuickItem::heightChanged, this, [this] { update(); });
+}
+
+void ArcGlow::changed()
+{
+    emit appearanceChanged();
+    update();
+}
+
+void ArcGlow::setColor(const QColor &color)
+{
+    if (color != m_color) {
+        m_color = color;
+        changed();
+    }
+}
+
+void ArcGlow::setProgress(qreal progress)
+{
+    progress = std::clamp(progress, 0.0, 1.0);
+    if (progress != m_progress) {
+        m_progress = progress;
+        changed();
+    }
+}
+
+void ArcGlow::setArcRadius(qreal arcRadius)
+{
+    if (arcRadius != m_arcRadius) {
+        m_arcRadius = arcRadius;
+        changed();
+    }
+}
+
+void ArcGlow::setLineWidth(qreal lineWidth)
+{
+    if (lineWidth != m_lineWidth) {
+        m_lineWidth = lineWidth;
+        changed();
+    }
+}
+
+void ArcGlow::setSigma(qreal sigma)
+{
+    if (sigma != m_sigma) {
+        m_sigma = sigma;
+        changed();
+    }
+}
+
+QImage ArcGlow::render(qreal width, qreal height, qreal scale, QColor color, qreal progress, qreal arcRadius,
+                       qreal lineWidth, qreal sigma)
+{
+    QImage mask(std::max(1, int(std::ceil(width * scale))), std::max(1, int(std::ceil(height * scale))),
+                QImage::Format_Alpha8);
+    mask.fill(0);
+    if (progress > 0) {
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(0, 0, 0, 255), lineWidth * scale, Qt::SolidLine, Qt::RoundCap));
+        const qreal r = arcRadius * scale;
+        const QPointF centre(width * scale / 2, height * scale / 2);
+        // From the top (90° counter-clockwise from 3 o'clock), clockwise: a negative span.
+        p.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), 90 * 16, -int(std::lround(progress * 360 * 16)));
+        p.end();
+        blurAlpha(mask, sigma * scale);
+    }
+    return colourise(mask, color);
+}
+
+void ArcGlow::paint(QPainter *painter)
+{
+    if (width() <= 0 || height() <= 0)
+        return;
+    // Half the device pixels: the blur hides the difference.
+    const qreal scale = pixelRatio(this) / 2;
+    const QImage image = render(width(), height(), scale, m_color, m_progress, m_arcRadius, m_lineWidth, m_sigma);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(QRectF(0, 0, width(), height()), image);
+}

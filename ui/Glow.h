@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QQuickPaintedItem>
+
+// Soft glows drawn into a texture once per change of their inputs. Animating a glow's opacity or position
+// then costs no more than drawing an image, and no shader is compiled at run time.
+
+// A glow around a rounded rectangle: the shape is the item shrunk by `glowRadius` on every side, with
+// corners of `radius`. The glow is at full strength over the shape and over the first `spread` (0..1) of
+// `glowRadius` outside it, then fades smoothly to nothing at `glowRadius`.
+class SoftGlow : public QQuickPaintedItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY appearanceChanged)
+    Q_PROPERTY(qreal glowRadius READ glowRadius WRITE setGlowRadius NOTIFY appearanceChanged)
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY appearanceChanged)
+    Q_PROPERTY(qreal spread READ spread WRITE setSpread NOTIFY appearanceChanged)
+
+public:
+    explicit SoftGlow(QQuickItem *parent = nullptr);
+
+    [[nodiscard]] QColor color() const { return m_color; }
+    void setColor(const QColor &color);
+    [[nodiscard]] qreal glowRadius() const { return m_glowRadius; }
+    void setGlowRadius(qreal glowRadius);
+    [[nodiscard]] qreal radius() const { return m_radius; }
+    void setRadius(qreal radius);
+    [[nodiscard]] qreal spread() const { return m_spread; }
+    void setSpread(qreal spread);
+
+    void paint(QPainter *painter) override;
+
+    // The glow of a `width` × `height` item (device pixels), premultiplied ARGB.
+    [[nodiscard]] static QImage render(int width, int height, QColor color, qreal glowRadius, qreal radius,
+                                       qreal spread);
+
+signals:
+    void appearanceChanged();
+
+private:
+    void changed();
+
+    QColor m_color = Qt::transparent;
+    qreal m_glowRadius = 0;
+    qreal m_radius = 0;
+    qreal m_spread = 0;
+};
+
+// An arc from the top, clockwise over `progress` (0..1) of a circle of `arcRadius` around the item's centre,
+// stroked `lineWidth` wide with round ends and blurred with a Gaussian of `sigma`. Drawn at half
+// resolution (the result is blurred anyway) and scaled up.
+class ArcGlow : public QQuickPaintedItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY appearanceChanged)
+    Q_PROPERTY(qreal progress READ progress WRITE setProgress NOTIFY appearanceChanged)
+    Q_PROPERTY(qreal arcRadius READ arcRadius WRITE setArcRadius NOTIFY appearanceChanged)
+    Q_PROPERTY(qreal lineWidth READ lineWidth WRITE setLineWidth NOTIFY appearanceChanged)
+    Q_PROPERTY(qreal sigma READ sigma WRITE setSigma NOTIFY appearanceChanged)
+
+public:
+    explicit ArcGlow(QQuickItem *parent = nullptr);
+
+    [[nodiscard]] QColor color() const { return m_color; }
+    void setColor(const QColor &color);
+    [[nodiscard]] qreal progress() const { return m_progress; }
+    void setProgress(qreal progress);
+    [[nodiscard]] qreal arcRadius() const { return m_arcRadius; }
+    void setArcRadius(qreal arcRadius);
+    [[nodiscard]] qreal lineWidth() const { return m_lineWidth; }
+    void setLineWidth(qreal lineWidth);
+    [[nodiscard]] qreal sigma() const { return m_sigma; }
+    void setSigma(qreal sigma);
+
+    void paint(QPainter *painter) override;
+
+    // The glow at `scale` of a `width` × `height` item, premultiplied ARGB.
+    [[nodiscard]] static QImage render(qreal width, qreal height, qreal scale, QColor color, qreal progress,
+                                       qreal arcRadius, qreal lineWidth, qreal sigma);
+
+signals:
+    void appearanceChanged();
+
+private:
+    void changed();
+
+    QColor m_color = Qt::transparent;
+    qreal m_progress = 0;
+    qreal m_arcRadius = 0;
+    qreal m_lineWidth = 1;
+    qreal m_sigma = 0;
+};
+
+// Blurs the alpha of a premultiplied ARGB image of one colour in place with three box blurs that together
+// approximate a Gaussian of `sigma` pixels.
+void blurAlpha(QImage &image, qreal sigma);
