@@ -2,8 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import Orlisk.App
 import Orlisk.Settings
-import Orlisk.Pages
-import Orlisk.Stats
 import Orlisk.Timer
 
 // What the user sees after the first-run guide: the title bar across the top and, below it, the navigation
@@ -83,8 +81,24 @@ FocusScope {
                 sound: home.appRoot.sound
                 sessionLog: home.appRoot.sessionLog
             }
-            StatsScreen { sessionLog: home.appRoot.sessionLog; controller: home.appRoot.settingsController }
-            SettingsScreen { controller: home.appRoot.settingsController; sound: home.appRoot.sound }
+            // The other two pages are built alongside the first frames rather than before them, so that the
+            // window shows sooner; once built they stay alive like the first.
+            Loader {
+                objectName: "statsPage"
+                asynchronous: true
+                Component.onCompleted: setSource("qrc:/qt/qml/Orlisk/Stats/StatsScreen.qml", {
+                    sessionLog: home.appRoot.sessionLog,
+                    controller: home.appRoot.settingsController,
+                })
+            }
+            Loader {
+                objectName: "settingsPage"
+                asynchronous: true
+                Component.onCompleted: setSource("qrc:/qt/qml/Orlisk/Pages/SettingsScreen.qml", {
+                    controller: home.appRoot.settingsController,
+                    sound: home.appRoot.sound,
+                })
+            }
         }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 
 // One of the shell's glyphs, drawn from its outline so that it stays sharp at any scale: the navigation
 // icons "timer", "stats" and "settings" (outlined, or `filled` for the selected entry; 24-unit design) and
@@ -63,23 +62,32 @@ Item {
         return ""
     }
 
-    Shape {
+    // Drawn with anti-aliasing into a texture of the item's device pixels, again only when the glyph, its
+    // colour or its size changes.
+    Canvas {
+        id: canvas
         anchors.fill: parent
-        // The path renderer draws hard edges; a multisampled layer smooths them and is redrawn only when
-        // the glyph or its colour changes.
-        layer.enabled: true
-        layer.samples: 4
-        layer.smooth: true
-
-        ShapePath {
-            scale: Qt.size(icon.unit, icon.unit)
-            strokeWidth: icon.stroked ? (icon.windowGlyph ? 1 : 1.8 * icon.unit) : -1
-            strokeColor: icon.stroked ? icon.color : "transparent"
-            fillColor: icon.stroked ? "transparent" : icon.color
-            fillRule: ShapePath.OddEvenFill
-            capStyle: icon.windowGlyph ? ShapePath.FlatCap : ShapePath.RoundCap
-            joinStyle: icon.windowGlyph ? ShapePath.MiterJoin : ShapePath.RoundJoin
-            PathSvg { path: icon.pathData }
+        onPaint: {
+            const ctx = getContext("2d")
+            ctx.reset()
+            ctx.clearRect(0, 0, width, height)
+            ctx.scale(icon.unit, icon.unit)
+            ctx.path = icon.pathData
+            if (icon.stroked) {
+                ctx.strokeStyle = icon.color
+                ctx.lineWidth = icon.windowGlyph ? 1 / icon.unit : 1.8
+                ctx.lineCap = icon.windowGlyph ? "butt" : "round"
+                ctx.lineJoin = icon.windowGlyph ? "miter" : "round"
+                ctx.stroke()
+            } else {
+                ctx.fillStyle = icon.color
+                ctx.fillRule = Qt.OddEvenFill
+                ctx.fill()
+            }
         }
     }
+    onPathDataChanged: canvas.requestPaint()
+    onColorChanged: canvas.requestPaint()
+    onStrokedChanged: canvas.requestPaint()
+    onUnitChanged: canvas.requestPaint()
 }
