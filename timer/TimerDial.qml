@@ -5,8 +5,8 @@ import Orlisk.Ui
 // The ring with the phase's progress, its breathing glow, and in the centre the phase label above the time.
 //
 // The glow is blurred only when the arc changes (at most once a second while counting), into a texture;
-// the breathing animates nothing but that texture's opacity, stepped 15 times a second, which is smooth for
-// a 1.8-second swing of 0.25 in opacity.
+// the breathing animates nothing but that texture's opacity, stepped 8 times a second: 14 steps over each
+// 1.8-second swing of 0.25 in opacity, none larger than 0.03, which a blurred glow shows as a smooth swell.
 Item {
     id: dial
 
@@ -32,7 +32,7 @@ Item {
     Timer {
         id: breath
         property double startedAt: 0
-        interval: 66 // 15 steps a second
+        interval: 125 // 8 steps a second
         repeat: true
         running: dial.breathing
         onRunningChanged: {
