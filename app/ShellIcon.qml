@@ -1,4 +1,5 @@
 import QtQuick
+import Orlisk.Ui
 
 // One of the shell's glyphs, drawn from its outline so that it stays sharp at any scale: the navigation
 // icons "timer", "stats" and "settings" (outlined, or `filled` for the selected entry; 24-unit design) and
@@ -64,10 +65,10 @@ Item {
 
     // Drawn with anti-aliasing into a texture of the item's device pixels, again only when the glyph, its
     // colour or its size changes.
-    Canvas {
+    VectorIcon {
         id: canvas
         anchors.fill: parent
-        onPaint: {
+        onDrawing: {
             const ctx = getContext("2d")
             ctx.reset()
             ctx.clearRect(0, 0, width, height)

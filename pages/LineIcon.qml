@@ -1,8 +1,9 @@
 import QtQuick
+import Orlisk.Ui
 
 // A small line icon of the settings screen, drawn on a 24 × 24 grid and scaled to the item's size.
 // `name`: "chime", "digital", "pulse", "marimba", "zen" (the alarm tones), "info", "listen".
-Canvas {
+VectorIcon {
     id: icon
 
     property string name
@@ -19,7 +20,7 @@ Canvas {
     onWidthChanged: requestPaint()
     onHeightChanged: requestPaint()
 
-    onPaint: {
+    onDrawing: {
         const ctx = getContext("2d")
         ctx.reset()
         ctx.clearRect(0, 0, width, height)

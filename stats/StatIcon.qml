@@ -1,9 +1,10 @@
 import QtQuick
+import Orlisk.Ui
 
 // A small line icon drawn in one colour on a 24 × 24 grid, scaled to the item's size.
 // Names: "clock" (today), "chart" (all time), "target" (goal), "flag" (daily goal open), "check" (daily goal
 // reached).
-Canvas {
+VectorIcon {
     id: icon
 
     property string name
@@ -18,7 +19,7 @@ Canvas {
     onWidthChanged: requestPaint()
     onHeightChanged: requestPaint()
 
-    onPaint: {
+    onDrawing: {
         const ctx = getContext("2d")
         ctx.reset()
         const s = Math.min(width, height) / 24

@@ -1,8 +1,9 @@
 import QtQuick
+import Orlisk.Ui
 
 // The timer screen's icons, drawn on a 24 × 24 grid and scaled to the item's size.
 // `name`: play, pause, reset, skip, check, bolt, cup, target, done.
-Canvas {
+VectorIcon {
     id: icon
 
     property string name
@@ -42,7 +43,7 @@ Canvas {
         ctx.arc(x, y, r, 0, 2 * Math.PI)
     }
 
-    onPaint: {
+    onDrawing: {
         const ctx = getContext("2d")
         ctx.reset()
         ctx.clearRect(0, 0, width, height)

@@ -74,27 +74,16 @@ Item {
         sigma: 14
     }
 
-    Canvas {
+    ArcGlow {
         id: arc
         anchors.fill: parent
-        onPaint: {
-            const ctx = getContext("2d")
-            ctx.reset()
-            ctx.clearRect(0, 0, width, height)
-            if (dial.progress <= 0)
-                return
-            ctx.strokeStyle = dial.color
-            ctx.lineWidth = 10
-            ctx.lineCap = "round"
-            ctx.beginPath()
-            ctx.arc(width / 2, height / 2, dial.ringRadius, -Math.PI / 2,
-                    -Math.PI / 2 + dial.progress * 2 * Math.PI)
-            ctx.stroke()
-        }
+        visible: dial.progress > 0
+        progress: dial.progress
+        color: dial.color
+        arcRadius: dial.ringRadius
+        lineWidth: 10
     }
 
-    onProgressChanged: arc.requestPaint()
-    onColorChanged: arc.requestPaint()
 
     Column {
         anchors.centerIn: parent

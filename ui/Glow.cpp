@@ -268,8 +268,8 @@ void ArcGlow::paint(QPainter *painter)
 {
     if (width() <= 0 || height() <= 0)
         return;
-    // Half the device pixels: the blur hides the difference.
-    const qreal scale = pixelRatio(this) / 2;
+    // A blurred arc is drawn at half the device pixels: the blur hides the difference.
+    const qreal scale = m_sigma > 0 ? pixelRatio(this) / 2 : pixelRatio(this);
     const QImage image = render(width(), height(), scale, m_color, m_progress, m_arcRadius, m_lineWidth, m_sigma);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(QRectF(0, 0, width(), height()), image);

@@ -50,8 +50,8 @@ private:
 };
 
 // An arc from the top, clockwise over `progress` (0..1) of a circle of `arcRadius` around the item's centre,
-// stroked `lineWidth` wide with round ends and blurred with a Gaussian of `sigma`. Drawn at half
-// resolution (the result is blurred anyway) and scaled up.
+// stroked `lineWidth` wide with round ends and blurred with a Gaussian of `sigma` (sharp when 0). A blurred
+// arc is drawn at half resolution (the blur hides it) and scaled up.
 class ArcGlow : public QQuickPaintedItem
 {
     Q_OBJECT
