@@ -158,12 +158,20 @@ shot focus-close-light-ar    light  ar    key:Tab key:Tab key:Tab
 shot tooltip-nav-dark-ar     dark   ar    hover:-38,146 wait:1
 shot home-dark-en-200        dark   en    scale:2
 shot home-light-ar-150       light  ar    scale:1.5 nav:1
-shot timer-tall-light-en     light  en    pref:focus_winH=900 work:0=200
-shot timer-goal-dark-ar      dark   ar    pref:focus_winH=900 set:dailyGoalHours=2 work:0=130
+shot timer-goal-open-light-en  light  en    work:0=200
+shot timer-goal-open-dark-ar   dark   ar    work:0=200
+shot timer-goal-done-light-en  light  en    set:dailyGoalHours=2 work:0=130
+shot timer-goal-done-dark-ar   dark   ar    set:dailyGoalHours=2 work:0=130
 shot timer-running-light-en  light  en    key:space wait:2.5
-shot timer-break-dark-en     dark   en    click:621,521 wait:1.5
+shot timer-running-dark-ar   dark   ar    key:space wait:2.5
+shot timer-break-dark-en     dark   en    click:621,521 hover:300,300 wait:1.5
+shot timer-break-light-ar    light  ar    click:-621,521 hover:300,300 wait:1.5
 shot timer-open-dark-ar      dark   ar    set:openSession=true key:space wait:3
 shot stats-week-light-en     light  en    nav:1 work:0=200,1=50,2=310,4=100,5=480,6=25
+shot stats-week-dark-en      dark   en    nav:1 work:0=200,1=50,2=310,4=100,5=480,6=25
+shot stats-week-light-ar     light  ar    nav:1 work:0=200,1=50,2=310,4=100,5=480,6=25
 shot stats-week-dark-ar      dark   ar    nav:1 work:0=200,1=50,2=310,4=100,5=480,6=25
 shot stats-week-light-fr     light  fr    nav:1 work:0=200,1=50,2=310,4=100,5=480,6=25
+# A one-minute work phase run to its end (each takes a minute).
 shot timer-end-light-en      light  en    set:workMinutes=1 key:space wait:62
+shot timer-end-dark-ar       dark   ar    set:workMinutes=1 key:space wait:62
