@@ -87,6 +87,7 @@ FocusScope {
                 objectName: "statsPage"
                 asynchronous: true
                 Component.onCompleted: setSource("qrc:/qt/qml/Orlisk/Stats/StatsScreen.qml", {
+                    focus: true,
                     sessionLog: home.appRoot.sessionLog,
                     controller: home.appRoot.settingsController,
                 })
@@ -95,6 +96,7 @@ FocusScope {
                 objectName: "settingsPage"
                 asynchronous: true
                 Component.onCompleted: setSource("qrc:/qt/qml/Orlisk/Pages/SettingsScreen.qml", {
+                    focus: true,
                     controller: home.appRoot.settingsController,
                     sound: home.appRoot.sound,
                 })

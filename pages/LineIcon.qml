@@ -16,6 +16,7 @@ VectorIcon {
     antialiasing: true
 
     onColorChanged: requestPaint()
+    onLineWidthChanged: requestPaint()
     onNameChanged: requestPaint()
     onWidthChanged: requestPaint()
     onHeightChanged: requestPaint()

@@ -252,8 +252,9 @@ void IconContext::reset()
     m_lineWidth = 1;
     m_cap = Qt::FlatCap;
     m_join = Qt::MiterJoin;
-    m_fillRule = Qt::OddEvenFill;
+    m_fillRule = Qt::WindingFill;
     m_path = {};
+    m_closed = false;
     m_saved.clear();
     m_operations.clear();
 }
@@ -291,16 +292,19 @@ void IconContext::scale(qreal x, qreal y)
 void IconContext::beginPath()
 {
     m_path = {};
+    m_closed = false;
 }
 
 void IconContext::closePath()
 {
     m_path.closeSubpath();
+    m_closed = true;
 }
 
 void IconContext::moveTo(qreal x, qreal y)
 {
     m_path.moveTo(m_transform.map(QPointF(x, y)));
+    m_closed = false;
 }
 
 void IconContext::lineTo(qreal x, qreal y)
@@ -310,6 +314,7 @@ void IconContext::lineTo(qreal x, qreal y)
         m_path.moveTo(p);
     else
         m_path.lineTo(p);
+    m_closed = false;
 }
 
 void IconContext::quadraticCurveTo(qreal cx, qreal cy, qreal x, qreal y)
@@ -331,6 +336,10 @@ void IconContext::arc(qreal x, qreal y, qreal radius, qreal startAngle, qreal en
 {
     if (radius < 0)
         return;
+    if (radius == 0) {
+        lineTo(x, y);
+        return;
+    }
     qreal sweep = endAngle - startAngle;
     if (!anticlockwise) {
         sweep = sweep >= 2 * pi ? 2 * pi : std::fmod(std::fmod(sweep, 2 * pi) + 2 * pi, 2 * pi);
@@ -415,10 +424,12 @@ void IconContext::setPath(const QString &data)
 void IconContext::append(const QPainterPath &local, bool connect)
 {
     const QPainterPath mapped = m_transform.map(local);
-    if (connect && m_path.elementCount() > 0)
+    // After closePath the next piece starts a new subpath at the closed one's start, as on a canvas.
+    if (connect && m_path.elementCount() > 0 && !m_closed)
         m_path.connectPath(mapped);
     else
         m_path.addPath(mapped);
+    m_closed = false;
 }
 
 // ---- VectorIcon ----
@@ -432,7 +443,14 @@ VectorIcon::VectorIcon(QQuickItem *parent)
     setAntialiasing(true);
     connect(this, &QQuickItem::widthChanged, this, &VectorIcon::requestPaint);
     connect(this, &QQuickItem::heightChanged, this, &VectorIcon::requestPaint);
-    connect(this, &QQuickItem::windowChanged, this, &VectorIcon::requestPaint);
+}
+
+void VectorIcon::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    // Not through windowChanged: the base class emits that from its destructor, after this one has run.
+    if (change == ItemSceneChange && value.window)
+        polish();
+    QQuickPaintedItem::itemChange(change, value);
 }
 
 IconContext *VectorIcon::getContext(const QString &)

@@ -88,8 +88,9 @@ private:
     qreal m_lineWidth = 1;
     Qt::PenCapStyle m_cap = Qt::FlatCap;
     Qt::PenJoinStyle m_join = Qt::MiterJoin;
-    int m_fillRule = Qt::OddEvenFill;
+    int m_fillRule = Qt::WindingFill;
     QPainterPath m_path; // in item units
+    bool m_closed = false; // the last call closed the current subpath
     std::vector<State> m_saved;
     std::vector<Operation> m_operations;
 };
@@ -116,6 +117,7 @@ signals:
 
 protected:
     void updatePolish() override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
     IconContext m_context;

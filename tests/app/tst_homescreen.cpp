@@ -153,6 +153,13 @@ private slots:
             return shown;
         };
         QCOMPARE(visiblePage(), 0);
+        // The second and third pages are built alongside the first frames.
+        const auto loadedPage = [&](int index) {
+            QQuickItem *loader = pages[index];
+            return loader->property("status").toInt() == 1 ? loader->property("item").value<QQuickItem *>() : nullptr;
+        };
+        QTRY_VERIFY(loadedPage(1));
+        QTRY_VERIFY(loadedPage(2));
 
         for (int index : {2, 1, 1, 0}) {
             const QByteArray name = "navEntry" + QByteArray::number(index);
@@ -161,6 +168,8 @@ private slots:
             QTest::mouseClick(program.window, Qt::LeftButton, {}, entry.center().toPoint());
             QCOMPARE(visiblePage(), index);
             QCOMPARE(stack->childItems(), pages);
+            if (index > 0) // a loaded page fills the page area once shown
+                QTRY_COMPARE(loadedPage(index)->size(), stack->size());
         }
     }
 

@@ -47,6 +47,27 @@ private slots:
         QCOMPARE(row[centre - 9], row[centre + 9]);
     }
 
+    // A dot spreads alike across and down: both passes of the blur run, with the same widths.
+    void blurIsRoundForADot()
+    {
+        QImage image(121, 121, QImage::Format_Alpha8);
+        image.fill(0);
+        for (int y = 58; y <= 62; ++y) {
+            for (int x = 58; x <= 62; ++x)
+                image.scanLine(y)[x] = 255;
+        }
+        blurAlpha(image, 6);
+        const auto at = [&image](int x, int y) { return int(image.constScanLine(y)[x]); };
+        QVERIFY(at(60, 60) > 0);
+        QVERIFY(at(60, 60) < 255 / 4); // 25 lit pixels spread over a disc of some 400
+        for (int d = 0; d <= 24; d += 3) {
+            QCOMPARE(at(60 + d, 60), at(60, 60 + d));
+            QCOMPARE(at(60 - d, 60), at(60, 60 - d));
+        }
+        QVERIFY(at(60, 72) > 0);
+        QCOMPARE(at(60, 100), 0);
+    }
+
     // Full over the shape and the spread, fading to nothing at the glow radius, the same on every side.
     void softGlowFadesOutward()
     {

@@ -110,6 +110,36 @@ private slots:
         QVERIFY(!ops[3].pen);
         QVERIFY(near(ops[3].path.boundingRect(), QRectF(1, 2, 3, 4)));
     }
+
+    // As on a canvas: fills are non-zero by default, a closed subpath is not joined to what follows, and an
+    // arc of radius 0 is a line to its centre.
+    void canvasDetails()
+    {
+        IconContext ctx;
+        ctx.beginPath();
+        ctx.rect(0, 0, 10, 10);
+        ctx.rect(5, 5, 10, 10);
+        ctx.fill();
+        QVERIFY(ctx.operations().back().path.contains(QPointF(7, 7)));
+
+        ctx.beginPath();
+        ctx.moveTo(0, 0);
+        ctx.lineTo(10, 0);
+        ctx.closePath();
+        ctx.arc(20, 0, 5, 0, std::numbers::pi);
+        ctx.stroke();
+        const QPainterPath &joined = ctx.operations().back().path;
+        int moves = 0;
+        for (int i = 0; i < joined.elementCount(); ++i)
+            moves += joined.elementAt(i).isMoveTo() ? 1 : 0;
+        QCOMPARE(moves, 2);
+
+        ctx.beginPath();
+        ctx.moveTo(0, 0);
+        ctx.arc(4, 3, 0, 0, 1);
+        ctx.stroke();
+        QVERIFY(near(ctx.operations().back().path.currentPosition(), QPointF(4, 3)));
+    }
 };
 
 QTEST_MAIN(VectorIconTest)

@@ -1,0 +1,76 @@
+#include "Glow.h"
+#include "VectorIcon.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+// The items drawn in a real window: what the recorded drawing and the glows put on screen, at the display's
+// scale (this test also runs at 200 %).
+class GlowPaintTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void itemsDrawWhatTheyRecord()
+    {
+        QQuickWindow window;
+        window.setColor(Qt::white);
+        window.resize(300, 200);
+
+        // A filled square in the left half of a 40 × 40 icon, drawn through the canvas-style context.
+        auto *icon = new VectorIcon(window.contentItem());
+        icon->setSize({40, 40});
+        QColor iconColour(Qt::red);
+        connect(icon, &VectorIcon::drawing, icon, [icon, &iconColour] {
+            IconContext *ctx = icon->getContext();
+            ctx->setProperty("fillStyle", iconColour);
+            ctx->fillRect(0, 0, 20, 40);
+        });
+
+        auto *glow = new SoftGlow(window.contentItem());
+        glow->setPosition({60, 0});
+        glow->setSize({80, 80});
+        glow->setColor(QColor(0, 0, 255));
+        glow->setGlowRadius(20);
+        glow->setRadius(20);
+
+        auto *arc = new ArcGlow(window.contentItem());
+        arc->setPosition({160, 0});
+        arc->setSize({120, 120});
+        arc->setColor(QColor(0, 160, 0));
+        arc->setProgress(0.25);
+        arc->setArcRadius(40);
+        arc->setLineWidth(10);
+        arc->setSigma(4);
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const qreal ratio = window.effectiveDevicePixelRatio();
+        const auto pixel = [&](qreal x, qreal y) {
+            const QImage shot = window.grabWindow();
+            return shot.pixelColor(int(x * ratio), int(y * ratio));
+        };
+        QTRY_COMPARE(pixel(10, 20), QColor(Qt::red));
+        QCOMPARE(pixel(30, 20), QColor(Qt::white));
+        // The glow: its colour over the shape, white beyond its reach.
+        QCOMPARE(pixel(100, 40), QColor(0, 0, 255));
+        QCOMPARE(pixel(61, 1), QColor(Qt::white));
+        // The arc from 12 o'clock to 3 o'clock: lit at 1:30, not at 10:30.
+        const QColor lit = pixel(220 + 28.3, 60 - 28.3);
+        QVERIFY2(lit.green() > 150 && lit.red() < 150, qPrintable(lit.name()));
+        QCOMPARE(pixel(220 - 28.3, 60 - 28.3), QColor(Qt::white));
+
+        // A change of what the drawing depends on is redrawn once asked for.
+        iconColour = Qt::blue;
+        icon->requestPaint();
+        QTRY_COMPARE(pixel(10, 20), QColor(Qt::blue));
+
+        // Destroying an icon while it is in the window is safe.
+        delete icon;
+        QTRY_COMPARE(pixel(10, 20), QColor(Qt::white));
+    }
+};
+
+QTEST_MAIN(GlowPaintTest)
+#include "tst_glowpaint.moc"
