@@ -39,10 +39,17 @@ Item {
             startedAt = Date.now()
             dial.swing = 0
         }
-        onTriggered: {
+        function step() {
             const t = (Date.now() - startedAt) / 1800
             dial.swing = (1 - Math.cos(Math.PI * t)) / 2
         }
+        onTriggered: step()
+    }
+    // Each new second takes a breathing step with it and starts the next steps from there, so that the
+    // countdown and the breathing share their frames (eight a second, not nine).
+    onTimeTextChanged: if (breath.running) {
+        breath.step()
+        breath.restart()
     }
 
     // The grey ring.

@@ -53,6 +53,8 @@ FocusScope {
         objectName: "timerPageBackground"
         anchors.fill: parent
         color: page.background
+        // Without a tint it would only repeat the screen's own background: one full-window fill less a frame.
+        visible: page.tint > 0
     }
 
     Flickable {
