@@ -123,6 +123,9 @@ private slots:
                        .awarenessChimeMinutes = 0, .gentleAlarm = false});
         w->timer->start();
         runToEnd(*w);
+        // The first alarm's player has written its arguments before Start ends it (on a busy machine
+        // it could otherwise be ended before it wrote anything).
+        w->collect(1);
         w->timer->startNextPhase(); // the break
         QTRY_VERIFY(w->timer->running());
         runToEnd(*w);
