@@ -6,9 +6,10 @@ import Orlisk.Timer
 
 // What the user sees after the first-run guide: the title bar across the top and, below it, the navigation
 // strip, a 1-unit line and the page area. The row follows the text direction (the strip at the right edge
-// in Arabic); the title bar and the strip's content stay left to right. All three pages are built with the
-// shell and kept alive, so switching never loses a page's state. The keyboard focus goes into the page
-// shown, so that Space runs the timer as soon as the timer screen appears.
+// in Arabic); the title bar and the strip's content stay left to right. The timer screen is built with the
+// shell, the other two pages just after it; all three are then kept alive, so switching never loses a
+// page's state. The keyboard focus goes into the page shown, so that Space runs the timer as soon as the
+// timer screen appears.
 FocusScope {
     id: home
 

@@ -29,7 +29,7 @@ public:
         QDate date;
         QTime time;
     };
-    // What the local clock showed at the instant `dateTime`, whatever its time spec.
+    // What the local clock showed at the instant `dateTime`, whichever zone or offset it carries.
     [[nodiscard]] Reading toLocal(const QDateTime &dateTime);
 
 private:

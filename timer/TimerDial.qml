@@ -81,6 +81,7 @@ Item {
         sigma: 14
     }
 
+    // The arc itself, sharp.
     ArcGlow {
         id: arc
         anchors.fill: parent
@@ -90,7 +91,6 @@ Item {
         arcRadius: dial.ringRadius
         lineWidth: 10
     }
-
 
     Column {
         anchors.centerIn: parent

@@ -99,52 +99,20 @@ void blurAlpha(QImage &image, qreal sigma)
     }
 }
 
-// ---- SoftGlow ----
+// ---- GlowItem ----
 
-SoftGlow::SoftGlow(QQuickItem *parent)
+GlowItem::GlowItem(QQuickItem *parent)
     : QQuickPaintedItem(parent)
 {
     connect(this, &QQuickItem::widthChanged, this, [this] { update(); });
     connect(this, &QQuickItem::heightChanged, this, [this] { update(); });
 }
 
-void SoftGlow::changed()
-{
-    emit appearanceChanged();
-    update();
-}
-
-void SoftGlow::setColor(const QColor &color)
-{
-    if (color != m_color) {
-        m_color = color;
-        changed();
-    }
-}
-
-void SoftGlow::setGlowRadius(qreal glowRadius)
-{
-    if (glowRadius != m_glowRadius) {
-        m_glowRadius = glowRadius;
-        changed();
-    }
-}
-
-void SoftGlow::setRadius(qreal radius)
-{
-    if (radius != m_radius) {
-        m_radius = radius;
-        changed();
-    }
-}
+// ---- SoftGlow ----
 
 void SoftGlow::setSpread(qreal spread)
 {
-    spread = std::clamp(spread, 0.0, 1.0);
-    if (spread != m_spread) {
-        m_spread = spread;
-        changed();
-    }
+    assign(m_spread, std::clamp(spread, 0.0, 1.0));
 }
 
 QImage SoftGlow::render(int width, int height, QColor color, qreal glowRadius, qreal radius, qreal spread)
@@ -181,67 +149,18 @@ void SoftGlow::paint(QPainter *painter)
     const qreal ratio = pixelRatio(this);
     const int w = int(std::ceil(width() * ratio));
     const int h = int(std::ceil(height() * ratio));
-    if (w <= 0 || h <= 0 || m_color.alpha() == 0)
+    if (w <= 0 || h <= 0 || color().alpha() == 0)
         return;
-    QImage image = render(w, h, m_color, m_glowRadius * ratio, m_radius * ratio, m_spread);
+    QImage image = render(w, h, color(), m_glowRadius * ratio, m_radius * ratio, m_spread);
     image.setDevicePixelRatio(ratio);
     painter->drawImage(QPointF(0, 0), image);
 }
 
 // ---- ArcGlow ----
 
-ArcGlow::ArcGlow(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
-{
-    connect(this, &QQuickItem::widthChanged, this, [this] { update(); });
-    connect(this, &QQuickItem::heightChanged, this, [this] { update(); });
-}
-
-void ArcGlow::changed()
-{
-    emit appearanceChanged();
-    update();
-}
-
-void ArcGlow::setColor(const QColor &color)
-{
-    if (color != m_color) {
-        m_color = color;
-        changed();
-    }
-}
-
 void ArcGlow::setProgress(qreal progress)
 {
-    progress = std::clamp(progress, 0.0, 1.0);
-    if (progress != m_progress) {
-        m_progress = progress;
-        changed();
-    }
-}
-
-void ArcGlow::setArcRadius(qreal arcRadius)
-{
-    if (arcRadius != m_arcRadius) {
-        m_arcRadius = arcRadius;
-        changed();
-    }
-}
-
-void ArcGlow::setLineWidth(qreal lineWidth)
-{
-    if (lineWidth != m_lineWidth) {
-        m_lineWidth = lineWidth;
-        changed();
-    }
-}
-
-void ArcGlow::setSigma(qreal sigma)
-{
-    if (sigma != m_sigma) {
-        m_sigma = sigma;
-        changed();
-    }
+    assign(m_progress, std::clamp(progress, 0.0, 1.0));
 }
 
 QImage ArcGlow::render(qreal width, qreal height, qreal scale, QColor color, qreal progress, qreal arcRadius,
@@ -270,7 +189,7 @@ void ArcGlow::paint(QPainter *painter)
         return;
     // A blurred arc is drawn at half the device pixels: the blur hides the difference.
     const qreal scale = m_sigma > 0 ? pixelRatio(this) / 2 : pixelRatio(this);
-    const QImage image = render(width(), height(), scale, m_color, m_progress, m_arcRadius, m_lineWidth, m_sigma);
+    const QImage image = render(width(), height(), scale, color(), m_progress, m_arcRadius, m_lineWidth, m_sigma);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(QRectF(0, 0, width(), height()), image);
 }

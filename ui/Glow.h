@@ -7,27 +7,56 @@
 // Soft glows drawn into a texture once per change of their inputs. Animating a glow's opacity or position
 // then costs no more than drawing an image, and no shader is compiled at run time.
 
+// What the glows share: a colour, and a repaint whenever an input or the size changes.
+class GlowItem : public QQuickPaintedItem
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY appearanceChanged)
+
+public:
+    explicit GlowItem(QQuickItem *parent = nullptr);
+
+    [[nodiscard]] QColor color() const { return m_color; }
+    void setColor(const QColor &color) { assign(m_color, color); }
+
+signals:
+    void appearanceChanged();
+
+protected:
+    // Sets an input; a new value is announced and redrawn.
+    template <typename T>
+    void assign(T &member, const T &value)
+    {
+        if (member == value)
+            return;
+        member = value;
+        emit appearanceChanged();
+        update();
+    }
+
+private:
+    QColor m_color = Qt::transparent;
+};
+
 // A glow around a rounded rectangle: the shape is the item shrunk by `glowRadius` on every side, with
 // corners of `radius`. The glow is at full strength over the shape and over the first `spread` (0..1) of
 // `glowRadius` outside it, then fades smoothly to nothing at `glowRadius`.
-class SoftGlow : public QQuickPaintedItem
+class SoftGlow : public GlowItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY appearanceChanged)
     Q_PROPERTY(qreal glowRadius READ glowRadius WRITE setGlowRadius NOTIFY appearanceChanged)
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY appearanceChanged)
     Q_PROPERTY(qreal spread READ spread WRITE setSpread NOTIFY appearanceChanged)
 
 public:
-    explicit SoftGlow(QQuickItem *parent = nullptr);
+    using GlowItem::GlowItem;
 
-    [[nodiscard]] QColor color() const { return m_color; }
-    void setColor(const QColor &color);
     [[nodiscard]] qreal glowRadius() const { return m_glowRadius; }
-    void setGlowRadius(qreal glowRadius);
+    void setGlowRadius(qreal glowRadius) { assign(m_glowRadius, glowRadius); }
     [[nodiscard]] qreal radius() const { return m_radius; }
-    void setRadius(qreal radius);
+    void setRadius(qreal radius) { assign(m_radius, radius); }
     [[nodiscard]] qreal spread() const { return m_spread; }
     void setSpread(qreal spread);
 
@@ -37,13 +66,7 @@ public:
     [[nodiscard]] static QImage render(int width, int height, QColor color, qreal glowRadius, qreal radius,
                                        qreal spread);
 
-signals:
-    void appearanceChanged();
-
 private:
-    void changed();
-
-    QColor m_color = Qt::transparent;
     qreal m_glowRadius = 0;
     qreal m_radius = 0;
     qreal m_spread = 0;
@@ -52,29 +75,26 @@ private:
 // An arc from the top, clockwise over `progress` (0..1) of a circle of `arcRadius` around the item's centre,
 // stroked `lineWidth` wide with round ends and blurred with a Gaussian of `sigma` (sharp when 0). A blurred
 // arc is drawn at half resolution (the blur hides it) and scaled up.
-class ArcGlow : public QQuickPaintedItem
+class ArcGlow : public GlowItem
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY appearanceChanged)
     Q_PROPERTY(qreal progress READ progress WRITE setProgress NOTIFY appearanceChanged)
     Q_PROPERTY(qreal arcRadius READ arcRadius WRITE setArcRadius NOTIFY appearanceChanged)
     Q_PROPERTY(qreal lineWidth READ lineWidth WRITE setLineWidth NOTIFY appearanceChanged)
     Q_PROPERTY(qreal sigma READ sigma WRITE setSigma NOTIFY appearanceChanged)
 
 public:
-    explicit ArcGlow(QQuickItem *parent = nullptr);
+    using GlowItem::GlowItem;
 
-    [[nodiscard]] QColor color() const { return m_color; }
-    void setColor(const QColor &color);
     [[nodiscard]] qreal progress() const { return m_progress; }
     void setProgress(qreal progress);
     [[nodiscard]] qreal arcRadius() const { return m_arcRadius; }
-    void setArcRadius(qreal arcRadius);
+    void setArcRadius(qreal arcRadius) { assign(m_arcRadius, arcRadius); }
     [[nodiscard]] qreal lineWidth() const { return m_lineWidth; }
-    void setLineWidth(qreal lineWidth);
+    void setLineWidth(qreal lineWidth) { assign(m_lineWidth, lineWidth); }
     [[nodiscard]] qreal sigma() const { return m_sigma; }
-    void setSigma(qreal sigma);
+    void setSigma(qreal sigma) { assign(m_sigma, sigma); }
 
     void paint(QPainter *painter) override;
 
@@ -82,13 +102,7 @@ public:
     [[nodiscard]] static QImage render(qreal width, qreal height, qreal scale, QColor color, qreal progress,
                                        qreal arcRadius, qreal lineWidth, qreal sigma);
 
-signals:
-    void appearanceChanged();
-
 private:
-    void changed();
-
-    QColor m_color = Qt::transparent;
     qreal m_progress = 0;
     qreal m_arcRadius = 0;
     qreal m_lineWidth = 1;
