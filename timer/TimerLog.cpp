@@ -1,0 +1,3 @@
+#include "TimerLog.h"
+
+Q_LOGGING_CATEGORY(lcTimer, "orlisk.timer", QtInfoMsg)
