@@ -101,8 +101,8 @@ private slots:
         QTest::addColumn<bool>("maximized");
 
         QTest::newRow("first start: 960 x 700 centred") << false << false << QRect(480, 190, 960, 700) << false;
-        QTest::newRow("stored bounds, width clamped to 0.85 x 1920")
-            << true << false << QRect(-150, 30, 1632, 700) << false;
+        QTest::newRow("stored bounds: width clamped to 0.85 x 1920, moved inside")
+            << true << false << QRect(0, 30, 1632, 700) << false;
         QTest::newRow("maximised; normal size 960 x 700 centred") << true << true << QRect(480, 190, 960, 700)
                                                                   << true;
     }
