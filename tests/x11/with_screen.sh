@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Runs a command on a private X display of the given size with openbox managing it (so that the work area,
+# placing and minimum sizes hold), once for each display scaling given, and fails when any run fails.
+#
+#   with_screen.sh WIDTHxHEIGHT "SCALE..." COMMAND [ARG...]
+#
+# Each run gets QT_QPA_PLATFORM=xcb, QT_SCALE_FACTOR=SCALE and ORLISK_TEST_SCREEN=WIDTHxHEIGHT.
+set -euo pipefail
+size=$1 scales=$2
+shift 2
+
+number=$((100 + RANDOM % 800))
+while [[ -e /tmp/.X$number-lock || -e /tmp/.X11-unix/X$number ]]; do number=$((number + 1)); done
+export DISPLAY=:$number
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+}
+trap cleanup EXIT
+Xvfb "$DISPLAY" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
+xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start on $DISPLAY" >&2; exit 1; }
+openbox >/dev/null 2>&1 &
+pids+=($!)
+# openbox is ready once it has published the work area.
+for _ in $(seq 100); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q '=' && break; sleep 0.05; done
+
+status=0
+for scale in $scales; do
+    echo "== $size at scale $scale"
+    QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale ORLISK_TEST_SCREEN=$size "$@" || status=1
+done
+exit $status
