@@ -20,6 +20,8 @@ Row {
         visible: !row.timer.openSession
         iconName: "reset"
         toolTip: row.texts.reset
+        shortcutKey: "R"
+        toolTipSide: "leading"
         onClicked: row.timer.reset()
     }
     RoundIconButton {
@@ -29,6 +31,8 @@ Row {
         active: row.timer.openElapsedSeconds > 0
         iconName: "check"
         toolTip: row.texts.finish
+        shortcutKey: "F"
+        toolTipSide: "leading"
         onClicked: row.finishRequested()
     }
 
@@ -47,6 +51,8 @@ Row {
         visible: !row.timer.openSession
         iconName: "skip"
         toolTip: row.texts.skip
+        shortcutKey: "S"
+        toolTipSide: "trailing"
         onClicked: row.timer.skip()
     }
     Item {

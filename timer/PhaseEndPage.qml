@@ -21,10 +21,21 @@ FocusScope {
 
     Keys.onEscapePressed: timer.dismissPhaseEnd()
 
+    // Announced as it appears: the page is an alert whose name is its title and whose description is its line.
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: texts.endTitle(loadedPhase)
+    Accessible.description: texts.endLine(loadedPhase)
+
+    // The page fits its height: scaled down (to half its size at most) when the window is low.
+    readonly property real fit: Math.max(0.5, Math.min(1, (height - 32) / endColumn.implicitHeight))
+
     Column {
+        id: endColumn
+        objectName: "endColumn"
         anchors.centerIn: parent
-        width: Math.min(parent.width - 48, 520)
+        width: Math.min(parent.width / page.fit - 48, 520)
         spacing: 0
+        scale: page.fit
 
         // The badge, pulsing in size while the page shows.
         Item {
@@ -71,6 +82,8 @@ FocusScope {
             objectName: "endTitle"
             width: parent.width
             text: page.texts.endTitle(page.loadedPhase)
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             color: page.phaseColor
             font.pixelSize: 34
             // Thin Latin letters; Arabic keeps the regular weight, which every Arabic font has.
@@ -85,6 +98,8 @@ FocusScope {
             objectName: "endLine"
             width: parent.width
             text: page.texts.endLine(page.loadedPhase)
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: Theme.secondaryText
             font.pixelSize: 15
             horizontalAlignment: Text.AlignHCenter
@@ -133,6 +148,8 @@ FocusScope {
             text: page.texts.start
             Accessible.role: Accessible.Button
             Accessible.name: text
+            // The focus lands here as the page appears: a screen reader reads what ended with the button.
+            Accessible.description: page.Accessible.name + " " + page.Accessible.description
             onClicked: page.timer.startNextPhase()
 
             background: Item {

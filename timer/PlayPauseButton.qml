@@ -18,9 +18,15 @@ AbstractButton {
     text: running ? texts.pause : texts.play
     Accessible.role: Accessible.Button
     Accessible.name: text
-    ToolTip.text: text
-    ToolTip.visible: hovered || visualFocus
-    ToolTip.delay: visualFocus ? 0 : 500
+    // Its own tooltip, bound to the action it does now, below the button.
+    ButtonToolTip {
+        objectName: "playPauseToolTip"
+        target: button
+        action: button.text
+        key: qsTr("Space")
+        visible: button.hovered || button.visualFocus
+        delay: button.visualFocus ? 0 : 500
+    }
 
     background: Item {
         SoftGlow {

@@ -1,0 +1,167 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orlisk.Ui
+
+// The "Keyboard shortcuts" list, opened with "?": each key beside what it does. Esc, Close or a click beside
+// it closes it.
+Popup {
+    id: dialog
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    dim: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    width: Math.min(460, (parent ? parent.width : 480) - 32)
+    height: Math.min(implicitHeight, (parent ? parent.height : 600) - 32)
+    padding: 24
+
+    Accessible.role: Accessible.Dialog
+    Accessible.name: title.text
+
+    onOpened: closeButton.forceActiveFocus()
+
+    readonly property var rows: [
+        { keys: qsTr("Space"), action: qsTr("Start or pause the timer") },
+        { keys: "S", action: qsTr("Skip to the next phase") },
+        { keys: "R", action: qsTr("Reset the phase") },
+        { keys: "F", action: qsTr("Finish the open session") },
+        { keys: "1", action: qsTr("Pomodoro") },
+        { keys: "2", action: qsTr("Open session") },
+        { keys: qsTr("Enter"), action: qsTr("Start the next phase when one has ended; press the focused button") },
+        { keys: qsTr("Esc"), action: qsTr("Dismiss the ended phase; close a dialog") },
+        { keys: "Ctrl+1", action: qsTr("Timer") },
+        { keys: "Ctrl+2", action: qsTr("Stats") },
+        { keys: "Ctrl+3", action: qsTr("Settings") },
+        { keys: "Tab", action: qsTr("Move to the next control") },
+        { keys: "?", action: qsTr("This list") },
+    ]
+
+    Overlay.modal: Rectangle {
+        color: "#80000000"
+    }
+
+    background: Rectangle {
+        radius: 20
+        color: Theme.surface
+    }
+
+    contentItem: Flickable {
+        implicitHeight: content.implicitHeight
+        contentHeight: content.implicitHeight
+        contentWidth: width
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: content
+            width: parent.width
+            spacing: 12
+
+            Text {
+                id: title
+                objectName: "shortcutsTitle"
+                Layout.fillWidth: true
+                text: qsTr("Keyboard shortcuts")
+                color: Theme.text
+                font.pixelSize: 20
+                font.weight: Font.Medium
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("The timer's keys work on the timer page, except while you type in a text field.")
+                color: Theme.secondaryText
+                font.pixelSize: 13
+                wrapMode: Text.Wrap
+            }
+
+            GridLayout {
+                Layout.fillWidth: true
+                columns: 2
+                columnSpacing: 16
+                rowSpacing: 8
+
+                Repeater {
+                    model: dialog.rows
+                    delegate: Rectangle {
+                        required property var modelData
+                        Layout.row: index
+                        Layout.column: 0
+                        required property int index
+                        Layout.alignment: Qt.AlignTop
+                        implicitWidth: Math.max(28, keyText.implicitWidth + 16)
+                        implicitHeight: keyText.implicitHeight + 8
+                        radius: 6
+                        color: Theme.track
+                        LayoutMirroring.enabled: false
+                        Text {
+                            id: keyText
+                            anchors.centerIn: parent
+                            text: parent.modelData.keys
+                            color: Theme.text
+                            font.pixelSize: 13
+                            font.weight: Font.DemiBold
+                        }
+                    }
+                }
+                Repeater {
+                    model: dialog.rows
+                    delegate: Text {
+                        required property var modelData
+                        required property int index
+                        Layout.row: index
+                        Layout.column: 1
+                        Layout.fillWidth: true
+                        text: modelData.action
+                        color: Theme.text
+                        font.pixelSize: 14
+                        wrapMode: Text.Wrap
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: modelData.keys + ": " + modelData.action
+                    }
+                }
+            }
+
+            AbstractButton {
+                id: closeButton
+                objectName: "shortcutsClose"
+                Layout.alignment: Qt.AlignRight
+                implicitWidth: Math.max(96, implicitContentWidth + 40)
+                implicitHeight: 40
+                focusPolicy: Qt.StrongFocus
+                hoverEnabled: true
+                text: qsTr("Close")
+                Accessible.role: Accessible.Button
+                Accessible.name: text
+                onClicked: dialog.close()
+
+                background: Rectangle {
+                    radius: height / 2
+                    color: closeButton.pressed ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.18)
+                                               : closeButton.hovered ? Theme.accentPressed : "transparent"
+                    FocusRing {
+                        anchors.fill: parent
+                        anchors.margins: -3
+                        radius: height / 2
+                        visible: closeButton.visualFocus
+                    }
+                }
+                contentItem: Text {
+                    text: closeButton.text
+                    color: Theme.accent
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+        }
+    }
+}
