@@ -38,6 +38,19 @@ FocusScope {
             page.forceActiveFocus(Qt.TabFocusReason)
     }
 
+    // Tab from an item that is not itself in the Tab chain (a page holding the focus) goes to the next
+    // control after it, not back to the start of the window.
+    Keys.onTabPressed: event => home.moveFocus(event, true)
+    Keys.onBacktabPressed: event => home.moveFocus(event, false)
+    function moveFocus(event, forward) {
+        const from = Window.activeFocusItem
+        const next = from ? from.nextItemInFocusChain(forward) : null
+        if (next) {
+            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+            event.accepted = true
+        }
+    }
+
     readonly property bool timerPageShown: pageIndex === 0
     readonly property bool phaseEndShown: timerPageShown && appRoot.focusTimer.phaseEndPending
 

@@ -19,9 +19,6 @@ Popup {
     height: Math.min(implicitHeight, (parent ? parent.height : 600) - 32)
     padding: 24
 
-    Accessible.role: Accessible.Dialog
-    Accessible.name: title.text
-
     onOpened: closeButton.forceActiveFocus()
 
     readonly property var rows: [
@@ -50,6 +47,8 @@ Popup {
     }
 
     contentItem: Flickable {
+        Accessible.role: Accessible.Dialog
+        Accessible.name: title.text
         implicitHeight: content.implicitHeight
         contentHeight: content.implicitHeight
         contentWidth: width

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Orlisk.Settings
 import Orlisk.Stats
@@ -6,7 +7,7 @@ import Orlisk.Ui
 
 // The statistics page: today, all time and the daily goal, then the last seven days as a bar chart.
 // Every figure is read from the session log and the settings, so the page follows both as they notify.
-Item {
+FocusScope {
     id: screen
 
     required property SessionLog sessionLog
@@ -25,9 +26,36 @@ Item {
         return LocalizedText.pick(lang, arabic, english, french)
     }
 
-    ColumnLayout {
+    // The page scrolls when the window is too low for the cards and a readable chart.
+    Flickable {
+        id: flick
+        objectName: "statsFlickable"
         anchors.fill: parent
-        anchors.margins: 24
+        contentWidth: width
+        contentHeight: Math.max(height, layout.implicitHeight + 48)
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar { objectName: "statsScrollBar" }
+        // Up, Down, Page Up and Page Down scroll the page that has the focus.
+        focus: true
+        Keys.onUpPressed: scrollBy(-48)
+        Keys.onDownPressed: scrollBy(48)
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_PageUp || event.key === Qt.Key_PageDown) {
+                scrollBy((event.key === Qt.Key_PageDown ? 1 : -1) * (height - 48))
+                event.accepted = true
+            }
+        }
+        function scrollBy(dy) {
+            contentY = Math.max(0, Math.min(contentHeight - height, contentY + dy))
+        }
+
+    ColumnLayout {
+        id: layout
+        x: 24
+        y: 24
+        width: flick.width - 48
+        height: flick.contentHeight - 48
         spacing: 16
 
         Text {
@@ -101,6 +129,7 @@ Item {
         Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.minimumHeight: 240
             color: Theme.surface
             radius: 16
 
@@ -115,5 +144,6 @@ Item {
                 lang: screen.lang
             }
         }
+    }
     }
 }

@@ -83,7 +83,7 @@ FocusScope {
                                                 + controlRow.height + justFiveLine.height + 5 * spacing
     readonly property real belowHeight: (thoughtsPlace.visible ? thoughtsPlace.height + spacing : 0)
                                         + (goalCards.count > 0 && goalCards.itemAt(0) ? goalCards.itemAt(0).height + spacing : 0)
-    readonly property real room: flick.height - 32 - bottomReserve - belowHeight
+    readonly property real room: flick.height - 32 - belowHeight
     readonly property real dialFit: Math.max(0.6, Math.min(1, (room - fixedControlsHeight) / 280))
     readonly property real controlsFit: Math.max(0.5, Math.min(1, room / (fixedControlsHeight + 280 * dialFit)))
 
