@@ -19,7 +19,9 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: text
     // Its own tooltip, bound to the action it does now, below the button.
+    readonly property alias toolTip: tip
     ButtonToolTip {
+        id: tip
         objectName: "playPauseToolTip"
         target: button
         action: button.text
