@@ -73,6 +73,7 @@ FocusScope {
     ShortcutsDialog {
         id: shortcutsDialog
         objectName: "shortcutsDialog"
+        rightToLeft: home.LayoutMirroring.enabled
         onClosed: pages.children[home.pageIndex].forceActiveFocus()
     }
 

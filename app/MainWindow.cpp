@@ -158,11 +158,14 @@ void MainWindow::fitToScreen()
     const QRectF area = workAreaOf(screen);
     if (area.isEmpty())
         return;
-    m_window->setMinimumSize(WindowBounds::minimumSizeFor(area.size()).toSize());
+    const QSize minimum = WindowBounds::minimumSizeFor(area.size()).toSize();
+    m_window->setMinimumSize(minimum);
     // A maximised or full-screen window is fitted by the system; its normal geometry is fitted on return.
     if (m_window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
         return;
-    const QRect fitted = WindowBounds::keptInside(QRectF(m_window->geometry()), area).toRect();
+    // Never below the minimum, which not every system enforces on a window that is already open.
+    const QRect current(m_window->position(), m_window->size().expandedTo(minimum));
+    const QRect fitted = WindowBounds::keptInside(QRectF(current), area).toRect();
     if (fitted != m_window->geometry())
         m_window->setGeometry(fitted);
 }

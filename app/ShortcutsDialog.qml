@@ -9,6 +9,9 @@ import Orlisk.Ui
 Popup {
     id: dialog
 
+    // The interface's writing direction: the dialog lives in the window's overlay, outside the frame.
+    property bool rightToLeft: false
+
     parent: Overlay.overlay
     anchors.centerIn: parent
     modal: true
@@ -47,6 +50,8 @@ Popup {
     }
 
     contentItem: Flickable {
+        LayoutMirroring.enabled: dialog.rightToLeft
+        LayoutMirroring.childrenInherit: true
         Accessible.role: Accessible.Dialog
         Accessible.name: title.text
         implicitHeight: content.implicitHeight

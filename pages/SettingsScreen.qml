@@ -246,7 +246,8 @@ Item {
                 // The controller writes or removes the system's start entry when this field changes.
                 SwitchSetting {
                     objectName: "launchAtStartupRow"
-                    title: screen.t("launchAtStartup")
+                    // Windows names itself; elsewhere the row says what it does without naming a system.
+                    title: Qt.platform.os === "windows" ? screen.t("launchAtStartup") : qsTr("Launch at startup")
                     checked: screen.settings.launchAtStartup
                     onToggled: (on) => screen.store("launchAtStartup", on)
                 }

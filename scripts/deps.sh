@@ -15,6 +15,7 @@ test_packages=(
     xvfb openbox xdotool imagemagick x11-utils
     mingw-w64 wine wine64 dbus-daemon
     pipewire pipewire-bin wireplumber
+    x11-xkb-utils at-spi2-core python3-pyatspi
 )
 
 wanted=("${build_packages[@]}")
@@ -33,5 +34,7 @@ done
 echo "Installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another package manager may hold the lock (an unattended upgrade, a second set-up): wait for it.
+lock_wait=(-o DPkg::Lock::Timeout=600)
+$sudo apt-get "${lock_wait[@]}" update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get "${lock_wait[@]}" install -y -qq --no-install-recommends "${missing[@]}"
