@@ -20,20 +20,13 @@ FocusScope {
     property int pageIndex: 0
     onPageIndexChanged: pages.children[pageIndex].forceActiveFocus()
 
-    readonly property int lang: appRoot.settingsController.settings.lang
-
-    readonly property var navigationLabels: [
-        LocalizedText.pick(lang, "التايمر", "Timer", "Minuteur"),
-        LocalizedText.pick(lang, "إحصائيات", "Stats", "Stats"),
-        LocalizedText.pick(lang, "الإعدادات", "Settings", "Paramètres"),
-    ]
+    readonly property var navigationLabels: [qsTr("Timer"), qsTr("Stats"), qsTr("Settings")]
 
     TitleBar {
         id: titleBar
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        lang: home.lang
 
         onDragStarted: home.mainWindow.startWindowDrag()
         onDoubleClicked: home.mainWindow.toggleMaximize()
