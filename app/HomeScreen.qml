@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Orlisk.App
-import Orlisk.Settings
 import Orlisk.Timer
 
 // What the user sees after the first-run guide: the title bar across the top and, below it, the navigation
