@@ -4,6 +4,7 @@
 #include "AppRoot.h"
 #include "TimerOutlets.h"
 #include "ExecutablePath.h"
+#include "InterfaceLanguage.h"
 #include "MainWindow.h"
 #include "PreferenceStore.h"
 #include "SettingsController.h"
@@ -95,6 +96,8 @@ int runApplication(QGuiApplication &app)
     QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // The stored language's catalogue before the first text is made; the frame follows later changes.
+    InterfaceLanguage::apply(root.settingsController()->settings().lang(), &engine);
     engine.setInitialProperties({{QStringLiteral("appRoot"), QVariant::fromValue(&root)},
                                  {QStringLiteral("mainWindow"), QVariant::fromValue(&mainWindow)}});
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },

@@ -86,49 +86,48 @@ Popup {
                 wrapMode: Text.Wrap
             }
 
-            GridLayout {
+            // One line per key: the key cap, then what it does. Plain rows rather than a grid layout, whose
+            // repeated items must not be rebuilt (the texts change with the language) while it arranges them.
+            Column {
                 Layout.fillWidth: true
-                columns: 2
-                columnSpacing: 16
-                rowSpacing: 8
+                spacing: 8
 
                 Repeater {
                     model: dialog.rows
-                    delegate: Rectangle {
+                    delegate: Item {
+                        id: line
                         required property var modelData
-                        Layout.row: index
-                        Layout.column: 0
-                        required property int index
-                        Layout.alignment: Qt.AlignTop
-                        implicitWidth: Math.max(28, keyText.implicitWidth + 16)
-                        implicitHeight: keyText.implicitHeight + 8
-                        radius: 6
-                        color: Theme.track
-                        LayoutMirroring.enabled: false
-                        Text {
-                            id: keyText
-                            anchors.centerIn: parent
-                            text: parent.modelData.keys
-                            color: Theme.text
-                            font.pixelSize: 13
-                            font.weight: Font.DemiBold
+                        width: parent.width
+                        height: Math.max(cap.height, action.implicitHeight)
+
+                        Rectangle {
+                            id: cap
+                            width: Math.max(28, keyText.implicitWidth + 16)
+                            height: keyText.implicitHeight + 8
+                            radius: 6
+                            color: Theme.track
+                            Text {
+                                id: keyText
+                                anchors.centerIn: parent
+                                text: line.modelData.keys
+                                color: Theme.text
+                                font.pixelSize: 13
+                                font.weight: Font.DemiBold
+                            }
                         }
-                    }
-                }
-                Repeater {
-                    model: dialog.rows
-                    delegate: Text {
-                        required property var modelData
-                        required property int index
-                        Layout.row: index
-                        Layout.column: 1
-                        Layout.fillWidth: true
-                        text: modelData.action
-                        color: Theme.text
-                        font.pixelSize: 14
-                        wrapMode: Text.Wrap
-                        Accessible.role: Accessible.StaticText
-                        Accessible.name: modelData.keys + ": " + modelData.action
+                        Text {
+                            id: action
+                            x: 80
+                            width: parent.width - 80
+                            anchors.verticalCenter: cap.verticalCenter
+                            text: line.modelData.action
+                            color: Theme.text
+                            font.pixelSize: 14
+                            wrapMode: Text.Wrap
+                            horizontalAlignment: Text.AlignLeft
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: line.modelData.keys + ": " + line.modelData.action
+                        }
                     }
                 }
             }

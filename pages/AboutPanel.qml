@@ -8,7 +8,6 @@ import QtQuick.Layouts
 ColumnLayout {
     id: panel
 
-    property int lang
 
     Layout.fillWidth: true
     spacing: 18

@@ -23,7 +23,7 @@ Item {
     // Each bar for a screen reader: its day and hours, "Tue: 2.5 h".
     Accessible.role: Accessible.StaticText
     Accessible.name: entry !== null
-                     ? qsTr("%1: %2 h").arg(StatsText.weekdayName(chartData.lang, entry.dayOfWeek))
+                     ? qsTr("%1: %2 h").arg(StatsText.weekdayName(entry.dayOfWeek))
                                         .arg(LocalizedText.oneDecimal(hours))
                      : ""
 
@@ -69,7 +69,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        text: day.entry !== null ? StatsText.weekdayName(day.chartData.lang, day.entry.dayOfWeek) : ""
+        text: day.entry !== null ? StatsText.weekdayName(day.entry.dayOfWeek) : ""
         color: day.isToday ? day.chartData.todayLabelColor : day.chartData.labelColor
         font.pixelSize: 12
         font.bold: day.isToday

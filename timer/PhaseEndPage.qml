@@ -12,7 +12,6 @@ FocusScope {
 
     required property FocusTimer timer
     required property SettingsController controller
-    required property TimerTexts texts
 
     // The phase now loaded (a SessionType index).
     readonly property int loadedPhase: timer.phase
@@ -23,8 +22,8 @@ FocusScope {
 
     // Announced as it appears: the page is an alert whose name is its title and whose description is its line.
     Accessible.role: Accessible.AlertMessage
-    Accessible.name: texts.endTitle(loadedPhase)
-    Accessible.description: texts.endLine(loadedPhase)
+    Accessible.name: endTitle.text
+    Accessible.description: endLine.text
 
     // The page fits its height: scaled down (to half its size at most) when the window is low.
     readonly property real fit: Math.max(0.5, Math.min(1, (height - 32) / endColumn.implicitHeight))
@@ -79,15 +78,17 @@ FocusScope {
         Item { width: 1; height: 28 }
 
         Text {
+            id: endTitle
             objectName: "endTitle"
             width: parent.width
-            text: page.texts.endTitle(page.loadedPhase)
+            text: page.loadedPhase >= 2 ? qsTr("Long Break Time!")
+                  : page.loadedPhase === 1 ? qsTr("Take a Break!") : qsTr("Back to Work!")
             Accessible.role: Accessible.Heading
             Accessible.name: text
             color: page.phaseColor
             font.pixelSize: 34
             // Thin Latin letters; Arabic keeps the regular weight, which every Arabic font has.
-            font.weight: page.texts.lang === 1 ? Font.Normal : Font.Light
+            font.weight: page.controller.settings.lang === AppLang.Ar ? Font.Normal : Font.Light
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
@@ -95,9 +96,12 @@ FocusScope {
         Item { width: 1; height: 10 }
 
         Text {
+            id: endLine
             objectName: "endLine"
             width: parent.width
-            text: page.texts.endLine(page.loadedPhase)
+            text: page.loadedPhase >= 2 ? qsTr("Excellent work! Enjoy a well-deserved rest.")
+                  : page.loadedPhase === 1 ? qsTr("Great session! Stand up and stretch.")
+                  : qsTr("Break is over. Time to focus again.")
             Accessible.role: Accessible.StaticText
             Accessible.name: text
             color: Theme.secondaryText
@@ -126,7 +130,7 @@ FocusScope {
                 Text {
                     objectName: "endFocusGained"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: page.texts.focusGained(page.controller.settings.workMinutes)
+                    text: TimerFormat.focusGained(page.controller.settings.workMinutes)
                     color: PhaseColors.shortBreak
                     font.pixelSize: 15
                     font.weight: Font.Medium
@@ -145,7 +149,7 @@ FocusScope {
             focus: true
             focusPolicy: Qt.StrongFocus
             hoverEnabled: true
-            text: page.texts.start
+            text: qsTr("Start")
             Accessible.role: Accessible.Button
             Accessible.name: text
             // The focus lands here as the page appears: a screen reader reads what ended with the button.
@@ -199,7 +203,7 @@ FocusScope {
             height: 40
             focusPolicy: Qt.StrongFocus
             hoverEnabled: true
-            text: page.texts.dismiss
+            text: qsTr("Dismiss")
             Accessible.role: Accessible.Button
             Accessible.name: text
             onClicked: page.timer.dismissPhaseEnd()
@@ -230,7 +234,8 @@ FocusScope {
             width: parent.width
             height: 32
             visible: page.timer.autoStartPending
-            text: page.texts.autoStartIn(page.timer.autoStartRemainingSeconds)
+            //: the seconds until the next phase starts by itself
+            text: qsTr("Starts by itself in %1 s").arg(page.timer.autoStartRemainingSeconds)
             color: Theme.secondaryText
             font.pixelSize: 13
             horizontalAlignment: Text.AlignHCenter

@@ -14,7 +14,6 @@ FocusScope {
 
     required property FocusTimer timer
     required property SettingsController controller
-    required property TimerTexts texts
     // Placed under "Just 5 minutes"; none leaves the place empty.
     property Component thoughtsRow: null
     // The finished work behind the daily goal card; without it the card's place stays empty.
@@ -65,10 +64,13 @@ FocusScope {
                                           : timer.phase >= 2 ? qsTr("Long break")
                                           : timer.phase === 1 ? qsTr("Short break") : qsTr("Work")
     readonly property string dialSpokenText: timer.openSession
-        ? (spokenMinutes === 1 ? qsTr("%1, 1 minute so far").arg(spokenPhase)
-                               : qsTr("%1, %n minutes so far", "", spokenMinutes).arg(spokenPhase))
-        : (spokenMinutes === 1 ? qsTr("%1, 1 minute left").arg(spokenPhase)
-                               : qsTr("%1, %n minutes left", "", spokenMinutes).arg(spokenPhase))
+        ? qsTr("%1, %n minutes so far", "", spokenMinutes).arg(spokenPhase)
+        : qsTr("%1, %n minutes left", "", spokenMinutes).arg(spokenPhase)
+
+    // As a tap on the mode switch's segment: the switch itself says why when the timer cannot switch now.
+    function chooseMode(openSession) {
+        modeSwitch.choose(openSession)
+    }
 
     // Room kept clear at the bottom, for a snack bar that must not cover the content.
     property real bottomReserve: 0
@@ -125,7 +127,6 @@ FocusScope {
                 width: Math.min(300, page.width / page.controlsFit - 48)
                 timer: page.timer
                 controller: page.controller
-                texts: page.texts
                 onRefused: text => page.message(text, 2000)
             }
 
@@ -135,7 +136,6 @@ FocusScope {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(560, page.width / page.controlsFit - 32)
                 timer: page.timer
-                texts: page.texts
                 sessionsBeforeLongBreak: page.controller.settings.sessionsBeforeLongBreak
                 phaseColor: page.phaseColor
             }
@@ -156,8 +156,10 @@ FocusScope {
                                                    page.timer.phaseLengthSeconds, page.timer.openElapsedSeconds)
                 color: page.phaseColor
                 running: page.timer.running
-                label: page.texts.dialLabel(page.timer.openSession, page.timer.phase)
-                labelLetterSpacing: page.texts.lang === 1 ? 0 : 3
+                label: page.timer.openSession ? qsTr("FOCUS")
+                       : page.timer.phase >= 2 ? qsTr("LONG BREAK")
+                       : page.timer.phase === 1 ? qsTr("SHORT BREAK") : qsTr("WORK")
+                labelLetterSpacing: page.controller.settings.lang === AppLang.Ar ? 0 : 3
                 timeText: TimerFormat.formatClock(page.timer.openSession ? page.timer.openElapsedSeconds
                                                                          : page.timer.remainingSeconds)
                 Accessible.role: Accessible.ProgressBar
@@ -173,7 +175,7 @@ FocusScope {
                     objectName: "breakHint"
                     anchors.centerIn: parent
                     width: Math.min(implicitWidth, parent.width - 32)
-                    text: page.onBreak ? page.texts.breakHint : ""
+                    text: page.onBreak ? qsTr("Rest your eyes, stretch, drink some water.") : ""
                     color: Theme.secondaryText
                     font.pixelSize: Theme.bodySize
                     horizontalAlignment: Text.AlignHCenter
@@ -186,7 +188,6 @@ FocusScope {
                 objectName: "controlRow"
                 anchors.horizontalCenter: parent.horizontalCenter
                 timer: page.timer
-                texts: page.texts
                 phaseColor: page.phaseColor
                 onFinishRequested: page.finishRequested()
             }
@@ -199,10 +200,9 @@ FocusScope {
                     objectName: "justFiveButton"
                     anchors.centerIn: parent
                     visible: page.timer.isJustFiveOffered
-                    texts: page.texts
                     onClicked: {
                         page.timer.startJustFive()
-                        page.message(page.texts.justFiveSnack, 3000)
+                        page.message(qsTr("Only 5 minutes. After that, keep going only if you want to."), 3000)
                     }
                 }
             }

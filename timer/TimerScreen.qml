@@ -26,9 +26,6 @@ FocusScope {
     // Placed on the timer page under "Just 5 minutes"; none leaves the place empty.
     property Component thoughtsRow: null
 
-    readonly property TimerTexts texts: TimerTexts {
-        lang: screen.controller.settings.lang
-    }
     readonly property bool showsPhaseEnd: timer.phaseEndPending
     readonly property alias snackBar: snackBar
     readonly property alias wellDoneDialog: wellDoneDialog
@@ -65,12 +62,8 @@ FocusScope {
     }
     // As a tap on the mode switch: nothing when already chosen, a message when the timer cannot switch now.
     function chooseMode(openSession) {
-        if (openSession === timer.openSession)
-            return
-        if (timer.canApplySettingsNow)
-            controller.updateField("openSession", openSession)
-        else
-            showMessage(timer.running ? texts.pauseFirst : texts.finishOpenFirst, 2000)
+        if (!showsPhaseEnd && pageHost.page)
+            pageHost.page.chooseMode(openSession)
     }
     function startNextPhase() {
         if (timer.phaseEndPending)
@@ -94,7 +87,7 @@ FocusScope {
                     play.call(screen.sound, screen.controller.settings.soundEnabled)
                 wellDoneDialog.show(screen.finishingMinutes)
             } else {
-                screen.showMessage(screen.texts.underAMinute, 3000)
+                screen.showMessage(qsTr("Less than a minute, so nothing was saved."), 3000)
             }
         }
         function onFailed() {
@@ -134,7 +127,6 @@ FocusScope {
             focus: true
             timer: screen.timer
             controller: screen.controller
-            texts: screen.texts
             thoughtsRow: screen.thoughtsRow
             sessionLog: screen.sessionLog
             // A snack bar showing keeps its place clear, so that it covers none of the page.
@@ -152,7 +144,6 @@ FocusScope {
             focus: true
             timer: screen.timer
             controller: screen.controller
-            texts: screen.texts
         }
     }
 
@@ -169,7 +160,6 @@ FocusScope {
     WellDoneDialog {
         id: wellDoneDialog
         objectName: "wellDoneDialog"
-        texts: screen.texts
         todayMinutes: screen.todayMinutes
         onClosed: pageHost.forceActiveFocus()
     }
