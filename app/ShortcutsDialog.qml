@@ -49,7 +49,9 @@ Popup {
         color: Theme.surface
     }
 
-    contentItem: Flickable {
+    // The one item in the dialog: the dialog takes its implicit size.
+    Flickable {
+        anchors.fill: parent
         LayoutMirroring.enabled: dialog.rightToLeft
         LayoutMirroring.childrenInherit: true
         Accessible.role: Accessible.Dialog
@@ -102,6 +104,7 @@ Popup {
 
                         Rectangle {
                             id: cap
+                            anchors.left: parent.left
                             width: Math.max(28, keyText.implicitWidth + 16)
                             height: keyText.implicitHeight + 8
                             radius: 6
@@ -117,8 +120,9 @@ Popup {
                         }
                         Text {
                             id: action
-                            x: 80
-                            width: parent.width - 80
+                            anchors.left: parent.left
+                            anchors.leftMargin: 80
+                            anchors.right: parent.right
                             anchors.verticalCenter: cap.verticalCenter
                             text: line.modelData.action
                             color: Theme.text

@@ -62,8 +62,9 @@ FocusScope {
     }
     // As a tap on the mode switch: nothing when already chosen, a message when the timer cannot switch now.
     function chooseMode(openSession) {
-        if (!showsPhaseEnd && pageHost.page)
-            pageHost.page.chooseMode(openSession)
+        const page = pageHost.page as TimerPage
+        if (!showsPhaseEnd && page)
+            page.chooseMode(openSession)
     }
     function startNextPhase() {
         if (timer.phaseEndPending)
