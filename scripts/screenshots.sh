@@ -190,7 +190,7 @@ shot hover-close-light-en    light  en    hover:937,22 wait:1
 shot hover-minimize-dark-en  dark   en    hover:845,22 wait:1
 shot hover-minimize-light-en light  en    hover:845,22 wait:1
 shot focus-keyboard-dark-en  dark   en    key:Tab key:Tab key:Tab key:Tab
-shot focus-close-light-ar    light  ar    key:Tab key:Tab key:Tab
+shot focus-close-light-ar    light  ar    key:shift+Tab key:shift+Tab key:shift+Tab key:shift+Tab
 shot tooltip-nav-dark-ar     dark   ar    hover:-38,146 wait:1
 shot home-dark-en-200        dark   en    scale:2
 shot home-light-ar-150       light  ar    scale:1.5 nav:1
@@ -238,4 +238,8 @@ shot shortcuts-light-en          light  en    key:question wait:0.5
 shot shortcuts-dark-ar           dark   ar    key:question wait:0.5
 shot focus-mode-light-en         light  en    key:Tab
 shot focus-mode-dark-ar          dark   ar    key:Tab
+shot focus-nav-light-en          light  en    key:shift+Tab
+shot focus-settings-light-en     light  en    key:ctrl+3 wait:0.5
+shot focus-settings-dark-ar      dark   ar    key:ctrl+3 wait:0.5
+shot focus-switch-light-en       light  en    key:ctrl+3 key:Tab key:Tab key:Tab key:Tab key:Tab key:Tab key:Tab wait:0.5
 }

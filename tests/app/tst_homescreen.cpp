@@ -486,7 +486,18 @@ private slots:
         QTRY_VERIFY(program.item("statsFlickable"));
         QQuickItem *flick = program.item("statsFlickable");
         QTRY_VERIFY(flick->property("contentHeight").toDouble() > flick->height());
-        QVERIFY(program.item("weekChart")->height() >= 200);
+        QTRY_VERIFY(program.item("weekChart") && program.item("weekChart")->height() >= 200);
+        // A turn of the wheel scrolls, and the scroll bar shows while it does.
+        QQuickItem *scrollBar = program.item("statsScrollBar");
+        QVERIFY(scrollBar);
+        QVERIFY(!scrollBar->property("active").toBool());
+        const QPointF at = program.rectOf("statsFlickable").center();
+        QWheelEvent wheel(at, program.window->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(program.window, &wheel);
+        QTRY_VERIFY(flick->property("contentY").toDouble() > 0);
+        QTRY_VERIFY(scrollBar->property("active").toBool() && scrollBar->isVisible()
+                    && scrollBar->property("opacity").toDouble() > 0);
         QTest::keyClick(program.window, Qt::Key_PageDown);
         QTRY_COMPARE(flick->property("contentY").toDouble(),
                      flick->property("contentHeight").toDouble() - flick->height());
