@@ -116,7 +116,7 @@ void ShortcutKeys::setWindow(QQuickWindow *window)
 
 bool ShortcutKeys::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && event->type() == QEvent::KeyPress)
+    if (event->type() == QEvent::KeyPress && watched == m_window.data())
         return handle(static_cast<QKeyEvent *>(event));
     return QObject::eventFilter(watched, event);
 }
@@ -127,7 +127,10 @@ bool ShortcutKeys::handle(QKeyEvent *event)
                              platformScanCodes());
     if (key.action == Action::none)
         return false;
-    QQuickItem *focus = m_window->activeFocusItem();
+    auto *quickWindow = qobject_cast<QQuickWindow *>(m_window.data());
+    if (!quickWindow)
+        return false;
+    QQuickItem *focus = quickWindow->activeFocusItem();
     const bool typing = isTyping(focus);
     const bool inDialog = isInDialog(focus);
 

@@ -57,7 +57,7 @@ public:
     explicit ShortcutKeys(QObject *parent = nullptr);
     ~ShortcutKeys() override;
 
-    [[nodiscard]] QQuickWindow *window() const { return m_window; }
+    [[nodiscard]] QQuickWindow *window() const { return qobject_cast<QQuickWindow *>(m_window.data()); }
     void setWindow(QQuickWindow *window);
 
 signals:
@@ -84,7 +84,9 @@ private:
     [[nodiscard]] static bool isInDialog(QQuickItem *item);
     [[nodiscard]] static bool isButton(QQuickItem *item);
 
-    QPointer<QQuickWindow> m_window;
+    // Kept as a plain object: while the window is being destroyed it is no longer a QQuickWindow, and only
+    // its address may be compared with the events' receivers.
+    QPointer<QObject> m_window;
     bool m_timerKeys = false;
     bool m_phaseEndKeys = false;
 };

@@ -491,11 +491,15 @@ private slots:
         QQuickItem *scrollBar = program.item("statsScrollBar");
         QVERIFY(scrollBar);
         QVERIFY(!scrollBar->property("active").toBool());
-        const QPointF at = program.rectOf("statsFlickable").center();
-        QWheelEvent wheel(at, program.window->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QGuiApplication::sendEvent(program.window, &wheel);
-        QTRY_VERIFY(flick->property("contentY").toDouble() > 0);
+        const auto turnTheWheel = [&] {
+            const QPointF at = program.rectOf("statsFlickable").center();
+            QWheelEvent wheel(at, program.window->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QGuiApplication::sendEvent(program.window, &wheel);
+            return flick->property("contentY").toDouble() > 0;
+        };
+        // The page may still be settling into place just after it was shown.
+        QTRY_VERIFY(turnTheWheel());
         QTRY_VERIFY(scrollBar->property("active").toBool() && scrollBar->isVisible()
                     && scrollBar->property("opacity").toDouble() > 0);
         QTest::keyClick(program.window, Qt::Key_PageDown);
