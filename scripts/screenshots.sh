@@ -200,8 +200,8 @@ shot timer-goal-done-light-en  light  en    set:dailyGoalHours=2 work:0=130
 shot timer-goal-done-dark-ar   dark   ar    set:dailyGoalHours=2 work:0=130
 shot timer-running-light-en  light  en    key:space wait:2.5
 shot timer-running-dark-ar   dark   ar    key:space wait:2.5
-shot timer-break-dark-en     dark   en    click:621,521 hover:300,300 wait:1.5
-shot timer-break-light-ar    light  ar    click:-621,521 hover:300,300 wait:1.5
+shot timer-break-dark-en     dark   en    key:s hover:300,300 wait:1.5
+shot timer-break-light-ar    light  ar    key:s hover:300,300 wait:1.5
 shot timer-open-dark-ar      dark   ar    set:openSession=true key:space wait:3
 shot stats-week-light-en     light  en    nav:1 work:0=200,1=50,2=310,4=100,5=480,6=25
 shot stats-week-dark-en      dark   en    nav:1 work:0=200,1=50,2=310,4=100,5=480,6=25

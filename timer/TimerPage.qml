@@ -84,7 +84,8 @@ FocusScope {
     readonly property real fixedControlsHeight: modeSwitch.height + statusLine.height + breakHintLine.height
                                                 + controlRow.height + justFiveLine.height + 5 * spacing
     readonly property real belowHeight: (thoughtsPlace.visible ? thoughtsPlace.height + spacing : 0)
-                                        + (goalCards.count > 0 && goalCards.itemAt(0) ? goalCards.itemAt(0).height + spacing : 0)
+                                        + (goalCards.count > 0 && goalCards.itemAt(0)
+                                           ? goalCards.itemAt(0).height + spacing : 0)
     readonly property real room: flick.height - 32 - belowHeight
     readonly property real dialFit: Math.max(0.6, Math.min(1, (room - fixedControlsHeight) / 280))
     readonly property real controlsFit: Math.max(0.5, Math.min(1, room / (fixedControlsHeight + 280 * dialFit)))
@@ -120,92 +121,94 @@ FocusScope {
                     scale: page.controlsFit
                     transformOrigin: Item.Top
 
-            ModeSwitch {
-                id: modeSwitch
-                objectName: "modeSwitch"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(300, page.width / page.controlsFit - 48)
-                timer: page.timer
-                controller: page.controller
-                onRefused: text => page.message(text, 2000)
-            }
-
-            StatusLine {
-                id: statusLine
-                objectName: "statusLine"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(560, page.width / page.controlsFit - 32)
-                timer: page.timer
-                sessionsBeforeLongBreak: page.controller.settings.sessionsBeforeLongBreak
-                phaseColor: page.phaseColor
-            }
-
-            // The dial at its fitted size, drawn at full size and scaled.
-            Item {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 280 * page.dialFit
-                height: 280 * page.dialFit
-
-            TimerDial {
-                objectName: "dial"
-                anchors.centerIn: parent
-                width: 280
-                height: 280
-                scale: page.dialFit
-                progress: TimerFormat.dialProgress(page.timer.openSession, page.timer.remainingSeconds,
-                                                   page.timer.phaseLengthSeconds, page.timer.openElapsedSeconds)
-                color: page.phaseColor
-                running: page.timer.running
-                label: page.timer.openSession ? qsTr("FOCUS")
-                       : page.timer.phase >= 2 ? qsTr("LONG BREAK")
-                       : page.timer.phase === 1 ? qsTr("SHORT BREAK") : qsTr("WORK")
-                labelLetterSpacing: page.controller.settings.lang === AppLang.Ar ? 0 : 3
-                timeText: TimerFormat.formatClock(page.timer.openSession ? page.timer.openElapsedSeconds
-                                                                         : page.timer.remainingSeconds)
-                Accessible.role: Accessible.ProgressBar
-                Accessible.name: page.dialSpokenText
-            }
-            }
-
-            Item {
-                id: breakHintLine
-                width: parent.width
-                height: 24
-                Text {
-                    objectName: "breakHint"
-                    anchors.centerIn: parent
-                    width: Math.min(implicitWidth, parent.width - 32)
-                    text: page.onBreak ? qsTr("Rest your eyes, stretch, drink some water.") : ""
-                    color: Theme.secondaryText
-                    font.pixelSize: Theme.bodySize
-                    horizontalAlignment: Text.AlignHCenter
-                    elide: Text.ElideRight
-                }
-            }
-
-            ControlRow {
-                id: controlRow
-                objectName: "controlRow"
-                anchors.horizontalCenter: parent.horizontalCenter
-                timer: page.timer
-                phaseColor: page.phaseColor
-                onFinishRequested: page.finishRequested()
-            }
-
-            Item {
-                id: justFiveLine
-                width: parent.width
-                height: 36
-                JustFiveButton {
-                    objectName: "justFiveButton"
-                    anchors.centerIn: parent
-                    visible: page.timer.isJustFiveOffered
-                    onClicked: {
-                        page.timer.startJustFive()
-                        page.message(qsTr("Only 5 minutes. After that, keep going only if you want to."), 3000)
+                    ModeSwitch {
+                        id: modeSwitch
+                        objectName: "modeSwitch"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: Math.min(300, page.width / page.controlsFit - 48)
+                        timer: page.timer
+                        controller: page.controller
+                        onRefused: text => page.message(text, 2000)
                     }
-                }
-            }
+
+                    StatusLine {
+                        id: statusLine
+                        objectName: "statusLine"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: Math.min(560, page.width / page.controlsFit - 32)
+                        timer: page.timer
+                        sessionsBeforeLongBreak: page.controller.settings.sessionsBeforeLongBreak
+                        phaseColor: page.phaseColor
+                    }
+
+                    // The dial at its fitted size, drawn at full size and scaled.
+                    Item {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 280 * page.dialFit
+                        height: 280 * page.dialFit
+
+                        TimerDial {
+                            objectName: "dial"
+                            anchors.centerIn: parent
+                            width: 280
+                            height: 280
+                            scale: page.dialFit
+                            progress: TimerFormat.dialProgress(page.timer.openSession,
+                                                               page.timer.remainingSeconds,
+                                                               page.timer.phaseLengthSeconds,
+                                                               page.timer.openElapsedSeconds)
+                            color: page.phaseColor
+                            running: page.timer.running
+                            label: page.timer.openSession ? qsTr("FOCUS")
+                                   : page.timer.phase >= 2 ? qsTr("LONG BREAK")
+                                   : page.timer.phase === 1 ? qsTr("SHORT BREAK") : qsTr("WORK")
+                            labelLetterSpacing: page.controller.settings.lang === AppLang.Ar ? 0 : 3
+                            timeText: TimerFormat.formatClock(page.timer.openSession ? page.timer.openElapsedSeconds
+                                                                                     : page.timer.remainingSeconds)
+                            Accessible.role: Accessible.ProgressBar
+                            Accessible.name: page.dialSpokenText
+                        }
+                    }
+
+                    Item {
+                        id: breakHintLine
+                        width: parent.width
+                        height: 24
+                        Text {
+                            objectName: "breakHint"
+                            anchors.centerIn: parent
+                            width: Math.min(implicitWidth, parent.width - 32)
+                            text: page.onBreak ? qsTr("Rest your eyes, stretch, drink some water.") : ""
+                            color: Theme.secondaryText
+                            font.pixelSize: Theme.bodySize
+                            horizontalAlignment: Text.AlignHCenter
+                            elide: Text.ElideRight
+                        }
+                    }
+
+                    ControlRow {
+                        id: controlRow
+                        objectName: "controlRow"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        timer: page.timer
+                        phaseColor: page.phaseColor
+                        onFinishRequested: page.finishRequested()
+                    }
+
+                    Item {
+                        id: justFiveLine
+                        width: parent.width
+                        height: 36
+                        JustFiveButton {
+                            objectName: "justFiveButton"
+                            anchors.centerIn: parent
+                            visible: page.timer.isJustFiveOffered
+                            onClicked: {
+                                page.timer.startJustFive()
+                                page.message(qsTr("Only 5 minutes. After that, keep going only if you want to."), 3000)
+                            }
+                        }
+                    }
                 }
             }
 
