@@ -10,6 +10,8 @@ ToolTip {
 
     required property Item target
     property string side: "below"
+    // How far beside the target it opens, past a neighbour that it must not cover either.
+    property real gap: 8
     property string action
     property string key
 
@@ -18,7 +20,7 @@ ToolTip {
 
     parent: target
     text: key.length > 0 ? qsTr("%1 (%2)").arg(action).arg(key) : action
-    x: side === "below" ? (target.width - width) / 2 : atLeft ? -width - 8 : target.width + 8
+    x: side === "below" ? (target.width - width) / 2 : atLeft ? -width - gap : target.width + gap
     y: side === "below" ? target.height + 8 : (target.height - height) / 2
     // White text on the style's dark grey, whatever the frame's foreground is.
     Material.foreground: "#FFFFFF"

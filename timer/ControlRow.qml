@@ -37,6 +37,7 @@ Row {
 
     PlayPauseButton {
         objectName: "playPauseButton"
+        tipGap: row.spacing + 50 + 8
         anchors.verticalCenter: parent.verticalCenter
         running: row.timer.running
         color: row.phaseColor

@@ -92,8 +92,11 @@ Item {
             compare(f.timer.running, false)
             tryCompare(play.toolTip, "text", "Start (Space)")
             verify(play.toolTip.visible)
-            // Below the button, clear of the break hint above it.
-            verify(play.toolTip.y >= play.height)
+            // Beside the row, clear of the break hint above it, "Just 5 minutes" below it and the skip button.
+            const skip = item(f.screen, "skipButton")
+            const tip = play.toolTip.contentItem.mapToItem(f.screen, 0, 0)
+            const skipAt = skip.mapToItem(f.screen, 0, 0)
+            verify(tip.x >= skipAt.x + skip.width, "tooltip at " + tip.x + ", skip button ends at " + (skipAt.x + skip.width))
         }
     }
 }
