@@ -63,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // What the log and its statistics compute from every record.
     qint64 minutes = 0;
     for (const SessionRecord &record : read.records) {
+        FUZZ_CHECK(record.startTime.time.isValid() && record.endTime.time.isValid());
         minutes += record.wholeMinutes();
         (void)record.isCompletedWork();
         (void)record.startTime.time.date();

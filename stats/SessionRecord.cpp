@@ -181,8 +181,19 @@ std::optional<LocalTime> sessionjson::parseLocalTime(QStringView text, LocalZone
     const QTime clock(hour, minute, second, fractionMicros / 1000);
     const int micros = fractionMicros % 1000;
 
+    // Years beyond four digits are refused, whatever the text's form: their microseconds since the epoch
+    // would not fit the arithmetic of the log's figures.
+    const auto inRange = [micros](const QDateTime &time) -> std::optional<LocalTime> {
+        const int year = time.date().year();
+        if (!time.isValid() || year < 1 || year > 9999)
+            return std::nullopt;
+        return LocalTime{time, micros};
+    };
+    if (isoYear < 1 || isoYear > 9999)
+        return std::nullopt;
+
     if (pos == text.size())
-        return LocalTime{zone.fromLocal(date, clock), micros};
+        return inRange(zone.fromLocal(date, clock));
 
     // A zone designator: the text names an instant.
     int offsetSeconds = 0;
@@ -211,7 +222,7 @@ std::optional<LocalTime> sessionjson::parseLocalTime(QStringView text, LocalZone
     const QDateTime instant(date, clock, Qt::OffsetFromUTC, offsetSeconds);
     if (!instant.isValid())
         return std::nullopt;
-    return LocalTime{instant.toLocalTime(), micros};
+    return inRange(instant.toLocalTime());
 }
 
 namespace {
@@ -405,7 +416,9 @@ std::optional<sessionjson::WrittenTime> sessionjson::readWrittenTime(QStringView
         return value;
     };
     const int year = number(0, 4);
-    const QDate date(year == 0 ? -1 : year, number(y + 1, 2), number(y + 4, 2));
+    if (year == 0)
+        return std::nullopt; // refused by the reader too
+    const QDate date(year, number(y + 1, 2), number(y + 4, 2));
     const int hour = number(y + 7, 2), minute = number(y + 10, 2), second = number(y + 13, 2);
     if (!date.isValid() || hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
