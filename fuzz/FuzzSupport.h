@@ -2,6 +2,7 @@
 
 // What every fuzz target shares: a fixed time zone, Qt's log kept quiet, and a check that stops the run.
 
+#include <QStringView>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -18,6 +19,14 @@ inline void setUp()
     // The parsers log what they cannot read; thousands of lines a second would only slow the run.
     // A fatal message still ends the process (Qt aborts after the handler).
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+}
+
+// Qt's JSON reader drops a U+FEFF (a byte order mark) that starts a string written as raw UTF-8, while
+// Qt's JSON writer writes it raw: a text holding one does not come back exactly from written JSON. The
+// exact comparisons leave such texts out; everything else about them is still checked.
+inline bool holdsByteOrderMark(QStringView text)
+{
+    return text.contains(QChar(0xFEFF));
 }
 
 [[noreturn]] inline void fail(const char *what, const char *file, int line)

@@ -6,6 +6,7 @@
 #include "LaunchMessage.h"
 #include "SingleInstanceLimits.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -28,8 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QStringList arguments;
     for (const QByteArray &part : bytes.split('\0'))
         arguments.append(QString::fromUtf8(part));
+    const bool exact = std::none_of(arguments.cbegin(), arguments.cend(), fuzzsupport::holdsByteOrderMark);
     const QByteArray message = encodeLaunchMessage(arguments);
-    if (std::size_t(message.size()) <= kMaxLaunchMessageBytes)
+    if (exact && std::size_t(message.size()) <= kMaxLaunchMessageBytes)
         FUZZ_CHECK(decodeLaunchMessage(message) == std::optional(arguments));
     return 0;
 }

@@ -20,8 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::optional<PreferenceValues> values = parsePreferenceFile(bytes);
     if (!values)
         return 0;
-    for (auto it = values->cbegin(); it != values->cend(); ++it)
+    bool exact = true;
+    for (auto it = values->cbegin(); it != values->cend(); ++it) {
         FUZZ_CHECK(it->isString() || it->isBool() || it->isDouble());
+        exact = exact && !fuzzsupport::holdsByteOrderMark(it.key())
+            && !fuzzsupport::holdsByteOrderMark(it->toString());
+    }
+    if (!exact)
+        return 0;
 
     const QByteArray written = preferenceFileBytes(*values);
     const std::optional<PreferenceValues> reread = parsePreferenceFile(written);

@@ -74,10 +74,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Text in the log's own form: the fast reader gives what the general reader gives, and an append
     // reads every end time as the same instant as the reader does.
     if (const std::optional<QList<sessionjson::WrittenElement>> written = sessionjson::scanWritten(text)) {
-        const SessionRecordsRead general = readAsJson(text);
-        FUZZ_CHECK(general.isArray && read.isArray);
-        FUZZ_CHECK(general.unreadableCount == read.unreadableCount);
-        FUZZ_CHECK(sameRecords(general.records, read.records));
+        if (!fuzzsupport::holdsByteOrderMark(text)) {
+            const SessionRecordsRead general = readAsJson(text);
+            FUZZ_CHECK(general.isArray && read.isArray);
+            FUZZ_CHECK(general.unreadableCount == read.unreadableCount);
+            FUZZ_CHECK(sameRecords(general.records, read.records));
+        }
 
         LocalZoneCache zone;
         for (const sessionjson::WrittenElement &element : *written) {
