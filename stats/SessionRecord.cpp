@@ -132,6 +132,10 @@ std::optional<LocalTime> sessionjson::parseLocalTime(QStringView text, LocalZone
     if (yearDigits < 4 || yearDigits > 6 || (!signedYear && yearDigits != 4))
         return std::nullopt;
     const int isoYear = sign * readDigits(text, pos, int(yearDigits));
+    // Only the years 0001..9999 are read, in the text and (below) in the local reading: the microseconds
+    // since the epoch of far years overflow the arithmetic of the log's figures.
+    if (isoYear < 1 || isoYear > 9999)
+        return std::nullopt;
     if (pos >= text.size() || text[pos++] != u'-')
         return std::nullopt;
     const int month = readDigits(text, pos, 2);
@@ -140,7 +144,7 @@ std::optional<LocalTime> sessionjson::parseLocalTime(QStringView text, LocalZone
     const int day = readDigits(text, pos, 2);
     if (day < 0)
         return std::nullopt;
-    const QDate date(isoYear <= 0 ? isoYear - 1 : isoYear, month, day);
+    const QDate date(isoYear, month, day);
     if (!date.isValid())
         return std::nullopt;
 
@@ -181,17 +185,12 @@ std::optional<LocalTime> sessionjson::parseLocalTime(QStringView text, LocalZone
     const QTime clock(hour, minute, second, fractionMicros / 1000);
     const int micros = fractionMicros % 1000;
 
-    // Years beyond four digits are refused, whatever the text's form: their microseconds since the epoch
-    // would not fit the arithmetic of the log's figures.
     const auto inRange = [micros](const QDateTime &time) -> std::optional<LocalTime> {
         const int year = time.date().year();
         if (!time.isValid() || year < 1 || year > 9999)
             return std::nullopt;
         return LocalTime{time, micros};
     };
-    if (isoYear < 1 || isoYear > 9999)
-        return std::nullopt;
-
     if (pos == text.size())
         return inRange(zone.fromLocal(date, clock));
 
