@@ -59,6 +59,32 @@ PreferenceStore::~PreferenceStore()
     m_writer.join();
 }
 
+std::optional<PreferenceValues> parsePreferenceFile(const QByteArray &bytes)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    const QJsonObject object = doc.object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!isStorableValue(it.value()))
+            return std::nullopt;
+    }
+    PreferenceValues values;
+    values.reserve(object.size());
+    for (auto it = object.begin(); it != object.end(); ++it)
+        values.insert(it.key(), it.value());
+    return values;
+}
+
+QByteArray preferenceFileBytes(const PreferenceValues &values)
+{
+    QJsonObject object;
+    for (auto it = values.begin(); it != values.end(); ++it)
+        object.insert(it.key(), it.value());
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
 PreferenceStore::Loaded PreferenceStore::loadFile(const QString &filePath)
 {
     Loaded result;
@@ -70,19 +96,9 @@ PreferenceStore::Loaded PreferenceStore::loadFile(const QString &filePath)
     const QByteArray bytes = file.readAll();
     file.close();
 
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    bool good = error.error == QJsonParseError::NoError && doc.isObject();
-    if (good) {
-        const QJsonObject object = doc.object();
-        for (auto it = object.begin(); it != object.end() && good; ++it)
-            good = isStorableValue(it.value());
-        if (good) {
-            result.values.reserve(object.size());
-            for (auto it = object.begin(); it != object.end(); ++it)
-                result.values.insert(it.key(), it.value());
-            return result;
-        }
+    if (std::optional<Values> values = parsePreferenceFile(bytes)) {
+        result.values = std::move(*values);
+        return result;
     }
 
     // Keep what could not be read beside the store, under a name no later write will use.
@@ -221,10 +237,7 @@ void PreferenceStore::writerLoop()
         const quint64 seq = m_pendingSeq;
         m_pending.reset();
         lock.unlock();
-        QJsonObject object;
-        for (auto it = snapshot.begin(); it != snapshot.end(); ++it)
-            object.insert(it.key(), it.value());
-        const bool ok = writeAtomically(m_filePath, QJsonDocument(object).toJson(QJsonDocument::Compact));
+        const bool ok = writeAtomically(m_filePath, preferenceFileBytes(snapshot));
         lastWrite = Clock::now();
         QMetaObject::invokeMethod(this, [this, seq, ok] { completeWrites(seq, ok); }, Qt::QueuedConnection);
         lock.lock();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFuture>
 #include <QHash>
 #include <QJsonObject>
@@ -21,6 +22,15 @@ class PreferenceTypeError : public std::runtime_error
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Key -> value, as a store file holds them.
+using PreferenceValues = QHash<QString, QJsonValue>;
+
+// The values in the bytes of a store file: one JSON object whose values are all texts, truth values or
+// numbers. None for anything else.
+[[nodiscard]] std::optional<PreferenceValues> parsePreferenceFile(const QByteArray &bytes);
+// The bytes of a store file holding `values`: one compact JSON object.
+[[nodiscard]] QByteArray preferenceFileBytes(const PreferenceValues &values);
 
 // The per-user key-value store: one JSON object (key -> text, truth value or real number) in one file.
 //
@@ -72,7 +82,7 @@ public:
 private:
     // Key -> value. A hash (not a QJsonObject) so that handing a snapshot to the writer and changing one
     // key afterwards copies no text: QJsonObject keeps all its strings in one buffer that a change copies whole.
-    using Values = QHash<QString, QJsonValue>;
+    using Values = PreferenceValues;
 
     struct Loaded
     {

@@ -132,6 +132,10 @@ std::optional<LocalTime> sessionjson::parseLocalTime(QStringView text, LocalZone
     if (yearDigits < 4 || yearDigits > 6 || (!signedYear && yearDigits != 4))
         return std::nullopt;
     const int isoYear = sign * readDigits(text, pos, int(yearDigits));
+    // Only the years 0001..9999 are read, in the text and (below) in the local reading: the microseconds
+    // since the epoch of far years overflow the arithmetic of the log's figures.
+    if (isoYear < 1 || isoYear > 9999)
+        return std::nullopt;
     if (pos >= text.size() || text[pos++] != u'-')
         return std::nullopt;
     const int month = readDigits(text, pos, 2);
@@ -140,7 +144,7 @@ std::optional<LocalTime> sessionjson::parseLocalTime(QStringView text, LocalZone
     const int day = readDigits(text, pos, 2);
     if (day < 0)
         return std::nullopt;
-    const QDate date(isoYear <= 0 ? isoYear - 1 : isoYear, month, day);
+    const QDate date(isoYear, month, day);
     if (!date.isValid())
         return std::nullopt;
 
@@ -181,8 +185,14 @@ std::optional<LocalTime> sessionjson::parseLocalTime(QStringView text, LocalZone
     const QTime clock(hour, minute, second, fractionMicros / 1000);
     const int micros = fractionMicros % 1000;
 
+    const auto inRange = [micros](const QDateTime &time) -> std::optional<LocalTime> {
+        const int year = time.date().year();
+        if (!time.isValid() || year < 1 || year > 9999)
+            return std::nullopt;
+        return LocalTime{time, micros};
+    };
     if (pos == text.size())
-        return LocalTime{zone.fromLocal(date, clock), micros};
+        return inRange(zone.fromLocal(date, clock));
 
     // A zone designator: the text names an instant.
     int offsetSeconds = 0;
@@ -211,7 +221,7 @@ std::optional<LocalTime> sessionjson::parseLocalTime(QStringView text, LocalZone
     const QDateTime instant(date, clock, Qt::OffsetFromUTC, offsetSeconds);
     if (!instant.isValid())
         return std::nullopt;
-    return LocalTime{instant.toLocalTime(), micros};
+    return inRange(instant.toLocalTime());
 }
 
 namespace {
@@ -405,7 +415,9 @@ std::optional<sessionjson::WrittenTime> sessionjson::readWrittenTime(QStringView
         return value;
     };
     const int year = number(0, 4);
-    const QDate date(year == 0 ? -1 : year, number(y + 1, 2), number(y + 4, 2));
+    if (year == 0)
+        return std::nullopt; // refused by the reader too
+    const QDate date(year, number(y + 1, 2), number(y + 4, 2));
     const int hour = number(y + 7, 2), minute = number(y + 10, 2), second = number(y + 13, 2);
     if (!date.isValid() || hour > 23 || minute > 59 || second > 59)
         return std::nullopt;

@@ -38,7 +38,7 @@ private slots:
         QTest::newRow("one microsecond") << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999)) << 1
                                          << "2026-12-31T23:59:59.999001";
         QTest::newRow("small year") << QDateTime(QDate(812, 6, 1), QTime(0, 0)) << 0 << "0812-06-01T00:00:00.000";
-        QTest::newRow("large year") << QDateTime(QDate(12026, 6, 1), QTime(0, 0)) << 0 << "+012026-06-01T00:00:00.000";
+        QTest::newRow("first year") << QDateTime(QDate(1, 1, 1), QTime(12, 0)) << 0 << "0001-01-01T12:00:00.000";
     }
     void timeText()
     {
@@ -92,6 +92,11 @@ private slots:
         QTest::newRow("empty fraction") << "2026-01-05T09:10:11.";
         QTest::newRow("two-digit year") << "26-01-05T09:10:11.000";
         QTest::newRow("arabic digits") << "٢٠٢٦-01-05T09:10:11.000";
+        QTest::newRow("year 0000") << "0000-06-01T00:00:00.000";
+        QTest::newRow("five-digit year") << "+012026-06-01T00:00:00.000";
+        QTest::newRow("six-digit year") << "+999999-12-31T23:59:59.999";
+        QTest::newRow("negative year") << "-000044-03-15T12:00:00.000";
+        QTest::newRow("local reading in year 10000") << "9999-12-31T23:30:00.000-05:00";
     }
     void rejectsBadTimes()
     {
@@ -134,6 +139,42 @@ private slots:
         }
         QCOMPARE(read.records.last().wholeMinutes(), 1);
         QCOMPARE(sessionRecordsToJson(read.records), sessionRecordsToJson(records));
+    }
+
+    // A reading in the repeated autumn hour is its first occurrence, and one in the skipped spring hour is
+    // taken with the winter offset, whatever was converted just before (the C library's answer for such
+    // readings depends on its previous conversion).
+    void readingsInChangedHours_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("utc");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("repeated hour") << "2026-10-25T02:40:00.000" << "2026-10-25T00:40:00Z"
+                                       << "2026-10-25T02:40:00.000";
+        QTest::newRow("skipped hour") << "2026-03-29T02:30:00.000" << "2026-03-29T01:30:00Z"
+                                      << "2026-03-29T03:30:00.000";
+    }
+    void readingsInChangedHours()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, utc);
+        QFETCH(QString, reading);
+        const qint64 expected = QDateTime::fromString(utc, Qt::ISODate).toMSecsSinceEpoch() * 1000;
+        for (const char *before : {"2026-10-25T01:50:00.000", "2026-10-25T03:50:00.000", "2026-03-29T01:00:00.000",
+                                   "2026-03-29T04:00:00.000"}) {
+            QVERIFY(parseLocalTime(QString::fromLatin1(before)));
+            const std::optional<LocalTime> alone = parseLocalTime(text);
+            QVERIFY(alone);
+            QCOMPARE(alone->epochMicros(), expected);
+            QCOMPARE(formatLocalTime(*alone), reading);
+
+            const QString log = QStringLiteral(R"([{"id":"1","startTime":"%1","endTime":"%2","type":"work",)"
+                                               R"("completed":true}])")
+                                    .arg(QString::fromLatin1(before), text);
+            const SessionRecordsRead read = sessionRecordsFromJson(QStringView(log));
+            QCOMPARE(read.records.size(), 1);
+            QCOMPARE(read.records[0].endTime.epochMicros(), expected);
+        }
     }
 
     void readsRecords_data()
