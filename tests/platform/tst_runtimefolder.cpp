@@ -18,7 +18,7 @@ class TestRuntimeFolder : public QObject
 
 public:
     enum class Runtime { privateFolder, unset, openToOthers, relative, missing };
-    enum class Fallback { none, privateFolder, link, openToOthers };
+    enum class Fallback { none, privateFolder, link, openToOthers, otherUsers };
     enum class Expect { runtime, fallback, nothing };
     Q_ENUM(Runtime)
     Q_ENUM(Fallback)
@@ -95,6 +95,7 @@ void TestRuntimeFolder::choice_data()
     QTest::newRow("missing XDG_RUNTIME_DIR") << Runtime::missing << Fallback::none << Expect::fallback;
     QTest::newRow("fallback is a link") << Runtime::unset << Fallback::link << Expect::nothing;
     QTest::newRow("fallback open to others") << Runtime::unset << Fallback::openToOthers << Expect::nothing;
+    QTest::newRow("fallback made by another user") << Runtime::unset << Fallback::otherUsers << Expect::nothing;
 }
 
 void TestRuntimeFolder::choice()
@@ -146,6 +147,12 @@ void TestRuntimeFolder::choice()
     case Fallback::openToOthers:
         QCOMPARE(::mkdir(encodedFallback.constData(), 0700), 0);
         QCOMPARE(::chmod(encodedFallback.constData(), 0777), 0);
+        break;
+    case Fallback::otherUsers:
+        if (::geteuid() != 0)
+            QSKIP("only the superuser can give a folder to another user");
+        QCOMPARE(::mkdir(encodedFallback.constData(), 0700), 0);
+        QCOMPARE(::chown(encodedFallback.constData(), 65534, 65534), 0);
         break;
     }
 
