@@ -1,5 +1,6 @@
 #include "AppStartup.h"
 
+#include "AppLog.h"
 #include "AppPaths.h"
 #include "AppRoot.h"
 #include "TimerOutlets.h"
@@ -43,7 +44,28 @@ bool openStore(PreferenceStore &store)
     }
 }
 
+// The user-visible text for a launch that the single-instance guard refused.
+QString refusedLaunchText(const SingleInstanceGuard &guard)
+{
+    if (guard.lockHeldElsewhere())
+        return QCoreApplication::translate(
+            "AppStartup", "Orlisk Focus is already running with the same data, but it did not answer. "
+                          "Close the Orlisk Focus window that is open and start it again.");
+    return QCoreApplication::translate("AppStartup",
+                                       "Orlisk Focus cannot start because it cannot lock its data folder (%1).")
+        .arg(guard.problem());
+}
+
 } // namespace
+
+void tellUserStartupProblem(const QString &text)
+{
+    // The problem window will show this too; until then the terminal is the only place on Linux, and
+    // a Windows program without a console has none.
+    const QByteArray line = text.toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
+    std::fflush(stderr);
+}
 
 int runApplication(QGuiApplication &app)
 {
@@ -52,10 +74,19 @@ int runApplication(QGuiApplication &app)
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Orlisk Focus"));
     QGuiApplication::setApplicationVersion(QStringLiteral(ORLISK_VERSION));
 
-    // One instance per user: a later launch hands its arguments to the running one and ends here.
+    // One instance per store: a later launch hands its arguments to the running one and ends here. A launch
+    // that can neither take the lock nor reach the holder never opens the store.
     SingleInstanceGuard guard;
-    if (!guard.ensureSingleInstance(QCoreApplication::arguments().mid(1)))
+    switch (guard.ensureSingleInstance(QCoreApplication::arguments().mid(1))) {
+    case SingleInstanceGuard::Outcome::first:
+        break;
+    case SingleInstanceGuard::Outcome::handedOver:
         return 0;
+    case SingleInstanceGuard::Outcome::refused:
+        qCWarning(lcApp) << "start-up refused by the single-instance guard:" << guard.problem();
+        tellUserStartupProblem(refusedLaunchText(guard));
+        return 1;
+    }
 
     PreferenceStore store(appSupportFolder() + QStringLiteral("/preferences.json"));
     if (!openStore(store)) {

@@ -39,8 +39,11 @@ using PreferenceValues = QHash<QString, QJsonValue>;
 // that arrive while the writer is busy, or within `minWriteInterval` of the previous write, coalesce into
 // one: the file is written at most about five times a second however fast values change.
 //
-// A file that cannot be understood (bad JSON, not an object, a value of another type) is renamed aside
-// with the time in its name, and the store starts empty; the user's data is never overwritten silently.
+// The file is read only when it is a regular file (a link is followed only to a regular file) of at most
+// `maxFileBytes`, and never more than that is read. A file that cannot be understood (bad JSON, not an
+// object, a value of another type, a number out of range) and anything else under the name (a FIFO, a
+// device, a folder, a link to one of those or to nothing, a file over the cap) is renamed aside with the time in its name, and the store starts empty; the user's data is
+// never overwritten silently. Leftover temporary files of a write that was cut short are removed on load.
 // Used from the thread that created it only.
 class PreferenceStore : public QObject
 {
@@ -78,6 +81,8 @@ public:
     [[nodiscard]] QString setAsidePath() const { return m_setAsidePath; }
 
     static constexpr int minWriteIntervalMs = 200;
+    // The largest store file that is read: far above any real store (a year of sessions is a few MB).
+    static constexpr qsizetype maxFileBytes = qsizetype(256) * 1024 * 1024;
 
 private:
     // Key -> value. A hash (not a QJsonObject) so that handing a snapshot to the writer and changing one

@@ -21,10 +21,10 @@ void call(const SoundService::Done &done, SoundService::PlayOutcome outcome)
 
 } // namespace
 
-SoundService::SoundService(std::shared_ptr<const SoundPlayerBackend> backend, QString tempFolder, QObject *parent)
+SoundService::SoundService(std::shared_ptr<const SoundPlayerBackend> backend, QString soundFolder, QObject *parent)
     : QObject(parent)
     , m_backend(std::move(backend))
-    , m_tempFolder(std::move(tempFolder))
+    , m_tempFolder(std::move(soundFolder))
 {
 }
 

@@ -25,7 +25,7 @@ bool alive(qint64 pid)
 
 bool isAlarm(const Invocation &run)
 {
-    return run.arguments.join(u' ').contains(QStringLiteral("PlayLooping"));
+    return powerShellScriptOf(run).contains(QStringLiteral("PlayLooping"));
 }
 
 } // namespace
