@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>AppStartup</name>
+    <message>
+        <source>Orlisk Focus is already running with the same data, but it did not answer. Close the Orlisk Focus window that is open and start it again.</source>
+        <translation>أورليسك فوكس شغّال بالفعل على نفس البيانات، بس ما ردّش. اقفل شباك أورليسك فوكس المفتوح وشغّله تاني.</translation>
+    </message>
+    <message>
+        <source>Orlisk Focus cannot start because it cannot lock its data folder (%1).</source>
+        <translation>أورليسك فوكس مش قادر يشتغل لإنه مش قادر يقفل فولدر البيانات بتاعه (%1).</translation>
+    </message>
+</context>
+<context>
     <name>AwarenessPicker</name>
     <message>
         <source>Gentle chime every</source>

@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>AppStartup</name>
+    <message>
+        <source>Orlisk Focus is already running with the same data, but it did not answer. Close the Orlisk Focus window that is open and start it again.</source>
+        <translation>Orlisk Focus est déjà ouvert avec les mêmes données, mais il n&apos;a pas répondu. Fermez la fenêtre d&apos;Orlisk Focus qui est ouverte, puis relancez-le.</translation>
+    </message>
+    <message>
+        <source>Orlisk Focus cannot start because it cannot lock its data folder (%1).</source>
+        <translation>Orlisk Focus ne peut pas démarrer, car il ne peut pas verrouiller son dossier de données (%1).</translation>
+    </message>
+</context>
+<context>
     <name>AwarenessPicker</name>
     <message>
         <source>Gentle chime every</source>
