@@ -4,9 +4,11 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <optional>
 
 class PreferenceStore;
@@ -93,9 +95,10 @@ public:
     // The compact JSON text, keys in their fixed order, soundVolume always written as a real ("1.0").
     [[nodiscard]] QByteArray toJson() const;
     // Reads a stored object. Absent or null keys take their defaults; "lang" falls back to the older
-    // "isArabic"; unknown texts fall back. A value of the wrong type for a number or truth field
-    // throws SettingsFormatError.
-    [[nodiscard]] static AppSettings fromJson(const QJsonObject &object);
+    // "isArabic"; unknown texts fall back. A value that a number or truth field cannot hold (of another
+    // type, a fraction for an integer, an integer beyond int) gives that field alone its default, and its
+    // key is added to `unread` when given.
+    [[nodiscard]] static AppSettings fromJson(const QJsonObject &object, QStringList *unread = nullptr);
 
     [[nodiscard]] int workMinutes() const { return m_workMinutes; }
     [[nodiscard]] int shortBreakMinutes() const { return m_shortBreakMinutes; }
@@ -140,14 +143,21 @@ private:
     bool m_gentleAlarm = true;
 };
 
-class SettingsFormatError : public std::runtime_error
+// What the stored record under "settings" read back as.
+struct SettingsRead
 {
-public:
-    using std::runtime_error::runtime_error;
+    AppSettings settings;         // what the program runs with
+    std::optional<QString> storedText; // the stored value as text; none when nothing is stored
+    // The stored value is not a JSON object at all (not text, not JSON, another JSON value): `settings`
+    // are the defaults and the stored text is worth keeping aside before anything replaces it.
+    bool unreadable = false;
+    QString problem;              // why, when unreadable
+    QStringList unreadFields;     // keys whose values could not be read and took their defaults
 };
 
-// The stored record under "settings": none gives the defaults. Text that is not a JSON object, or holds a
-// value of the wrong type, also gives the defaults (the stored text stays until the next save replaces it).
+// Reads the stored record. Nothing stored gives the defaults; every field that can be read is kept.
+[[nodiscard]] SettingsRead readSettings(const PreferenceStore &store);
+// readSettings(store).settings.
 [[nodiscard]] AppSettings loadSettings(const PreferenceStore &store);
 // Writes the record's JSON under "settings"; `done` runs once it reached the disk.
 void saveSettings(PreferenceStore &store, const AppSettings &settings, std::function<void(bool ok)> done = {});

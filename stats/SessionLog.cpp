@@ -3,42 +3,19 @@
 #include "LocalZoneCache.h"
 #include "PreferenceStore.h"
 #include "SessionRecordJson.h"
+#include "StatsLog.h"
+#include "UnreadableValue.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 #include <QVariantMap>
-#include <QtConcurrent/QtConcurrentRun>
 
 const QString SessionLog::storeKey = QStringLiteral("sessions");
 
 namespace {
 
-// The stored value as text. A value of another type than text (only a hand-edited file holds one) is taken
-// in its JSON form, which reads as no array.
-std::optional<QString> storedText(const PreferenceStore &store)
-{
-    try {
-        return store.getString(SessionLog::storeKey);
-    } catch (const PreferenceTypeError &) {
-    }
-    try {
-        if (const std::optional<bool> value = store.getBool(SessionLog::storeKey))
-            return *value ? QStringLiteral("true") : QStringLiteral("false");
-    } catch (const PreferenceTypeError &) {
-    }
-    try {
-        if (const std::optional<double> value = store.getDouble(SessionLog::storeKey))
-            return QString::number(*value, 'g', 17);
-    } catch (const PreferenceTypeError &) {
-    }
-    return std::nullopt;
-}
-
 SessionRecordsRead readStored(const PreferenceStore &store)
 {
-    const std::optional<QString> stored = storedText(store);
+    const std::optional<QString> stored = storedValueText(store, SessionLog::storeKey);
     if (!stored)
         return {};
     return sessionRecordsFromJson(QStringView(*stored));
@@ -77,35 +54,13 @@ std::optional<QString> appendToWritten(QStringView stored, const SessionRecord &
     return out;
 }
 
-// Writes `bytes` to a new file "<folder>/sessions-unreadable-<stamp>.json" (or "...-<stamp>-2.json" and
-// so on when that name is taken), never replacing a file.
-bool saveAside(const QString &folder, const QString &stamp, const QByteArray &bytes)
-{
-    if (!QDir().mkpath(folder))
-        return false;
-    for (int attempt = 1; attempt <= 20; ++attempt) {
-        const QString suffix = attempt == 1 ? QString() : QStringLiteral("-%1").arg(attempt);
-        QFile file(folder + QStringLiteral("/sessions-unreadable-") + stamp + suffix + QStringLiteral(".json"));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (file.exists())
-                continue;
-            return false;
-        }
-        const bool written = file.write(bytes) == bytes.size() && file.flush();
-        file.close();
-        if (!written)
-            file.remove();
-        return written;
-    }
-    return false;
-}
-
 } // namespace
 
 SessionLog::SessionLog(PreferenceStore &store, const Clock &clock, QObject *parent)
     : QObject(parent)
     , m_store(store)
     , m_clock(clock)
+    , m_unreadable(store, storeKey)
 {
     reload();
 }
@@ -118,7 +73,7 @@ QList<SessionRecord> SessionLog::loadRecords() const
 void SessionLog::appendRecord(const SessionRecord &record, std::function<void(bool ok)> done)
 {
     const qint64 cutOff = m_clock.now().epochMicros() - keptMicros;
-    const std::optional<QString> text = storedText(m_store);
+    const std::optional<QString> text = storedValueText(m_store, storeKey);
     if (text) {
         if (std::optional<QString> appended = appendToWritten(*text, record, cutOff)) {
             m_store.setString(storeKey, *appended, std::move(done));
@@ -128,21 +83,18 @@ void SessionLog::appendRecord(const SessionRecord &record, std::function<void(bo
 
     SessionRecordsRead read = text ? sessionRecordsFromJson(QStringView(*text)) : SessionRecordsRead{};
     const bool unreadable = text && !text->isEmpty() && (!read.isArray || read.unreadableCount > 0);
-    if (unreadable && *text != m_savedAsideText) {
+    if (unreadable && !m_unreadable.alreadyKept(*text)) {
         // Keep what could not be read before this write replaces it; then append as usual.
-        const QString folder = QFileInfo(m_store.filePath()).absolutePath();
-        const QString stamp =
-            QLocale::c().toString(m_clock.now().time.toLocalTime(), QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-        QFuture<bool> saved = QtConcurrent::run(saveAside, folder, stamp, text->toUtf8());
-        saved.then(this, [this, record, done = std::move(done), kept = *text](bool ok) mutable {
-            if (!ok) {
-                if (done)
-                    done(false);
-                return;
-            }
-            m_savedAsideText = kept;
-            appendRecord(record, std::move(done));
-        });
+        m_unreadable.keep(*text, m_clock.now().time.toLocalTime(), this,
+                          [this, record, done = std::move(done)](bool ok, const QString &error) mutable {
+                              if (!ok) {
+                                  qCWarning(lcStats) << "keeping the unreadable session log aside" << error;
+                                  if (done)
+                                      done(false);
+                                  return;
+                              }
+                              appendRecord(record, std::move(done));
+                          });
         return;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SessionRecord.h"
+#include "UnreadableValue.h"
 
 #include <QDate>
 #include <QList>
@@ -107,6 +108,6 @@ private:
     QList<SessionRecord> m_records;
     QList<Counted> m_counted;
     int m_lastSeenCount = -1;
-    // The unreadable stored text last saved beside the store, so that it is saved once.
-    QString m_savedAsideText;
+    // Saves an unreadable stored value beside the store, once per distinct text.
+    UnreadableValueKeeper m_unreadable;
 };
