@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -47,6 +48,8 @@ class AppSettings
     Q_PROPERTY(int shortBreakMinutes READ shortBreakMinutes CONSTANT)
     Q_PROPERTY(int longBreakMinutes READ longBreakMinutes CONSTANT)
     Q_PROPERTY(int sessionsBeforeLongBreak READ sessionsBeforeLongBreak CONSTANT)
+    // `sessionsBeforeLongBreak` within the envelope in which it is used (1 to 99).
+    Q_PROPERTY(int sessionsPerCycle READ sessionsPerCycle CONSTANT)
     Q_PROPERTY(int dailyGoalHours READ dailyGoalHours CONSTANT)
     Q_PROPERTY(bool soundEnabled READ soundEnabled CONSTANT)
     Q_PROPERTY(double soundVolume READ soundVolume CONSTANT)
@@ -116,6 +119,18 @@ public:
     [[nodiscard]] bool openSession() const { return m_openSession; }
     [[nodiscard]] int awarenessChimeMinutes() const { return m_awarenessChimeMinutes; }
     [[nodiscard]] bool gentleAlarm() const { return m_gentleAlarm; }
+
+    // The envelopes in which stored values are used. The record keeps whatever it was given (a hand-edited
+    // or older file may hold anything); every place that uses a value takes it through these.
+    static constexpr int minPhaseMinutes = 1;
+    static constexpr int maxPhaseMinutes = 1440; // a day
+    static constexpr int minSessionsPerCycle = 1;
+    static constexpr int maxSessionsPerCycle = 99;
+    [[nodiscard]] static int phaseMinutesInUse(int stored) { return std::clamp(stored, minPhaseMinutes, maxPhaseMinutes); }
+    [[nodiscard]] int sessionsPerCycle() const
+    {
+        return std::clamp(m_sessionsBeforeLongBreak, minSessionsPerCycle, maxSessionsPerCycle);
+    }
 
     [[nodiscard]] int langIndex() const { return static_cast<int>(m_lang); }
     [[nodiscard]] QString langCode() const { return ::langCode(m_lang); }

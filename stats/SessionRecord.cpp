@@ -13,6 +13,10 @@ namespace {
 
 const std::array<QStringView, 3> typeNames = {u"work", u"shortBreak", u"longBreak"};
 
+// The years a stored time may have.
+constexpr int minRecordYear = 1;
+constexpr int maxRecordYear = 9999;
+
 // Appends `n` as exactly `width` decimal digits (n >= 0).
 void appendDigits(QByteArray &out, qint64 n, int width)
 {
@@ -132,6 +136,10 @@ std::optional<LocalTime> sessionjson::parseLocalTime(QStringView text, LocalZone
     if (yearDigits < 4 || yearDigits > 6 || (!signedYear && yearDigits != 4))
         return std::nullopt;
     const int isoYear = sign * readDigits(text, pos, int(yearDigits));
+    // Years outside 0001 to 9999 are no time a record of this program holds; taking them would only
+    // stretch the arithmetic on the times towards overflow.
+    if (isoYear < minRecordYear || isoYear > maxRecordYear)
+        return std::nullopt;
     if (pos >= text.size() || text[pos++] != u'-')
         return std::nullopt;
     const int month = readDigits(text, pos, 2);
@@ -211,7 +219,10 @@ std::optional<LocalTime> sessionjson::parseLocalTime(QStringView text, LocalZone
     const QDateTime instant(date, clock, Qt::OffsetFromUTC, offsetSeconds);
     if (!instant.isValid())
         return std::nullopt;
-    return LocalTime{instant.toLocalTime(), micros};
+    const QDateTime local = instant.toLocalTime();
+    if (local.date().year() < minRecordYear || local.date().year() > maxRecordYear)
+        return std::nullopt;
+    return LocalTime{local, micros};
 }
 
 namespace {
@@ -405,7 +416,9 @@ std::optional<sessionjson::WrittenTime> sessionjson::readWrittenTime(QStringView
         return value;
     };
     const int year = number(0, 4);
-    const QDate date(year == 0 ? -1 : year, number(y + 1, 2), number(y + 4, 2));
+    if (year < minRecordYear)
+        return std::nullopt;
+    const QDate date(year, number(y + 1, 2), number(y + 4, 2));
     const int hour = number(y + 7, 2), minute = number(y + 10, 2), second = number(y + 13, 2);
     if (!date.isValid() || hour > 23 || minute > 59 || second > 59)
         return std::nullopt;

@@ -70,7 +70,8 @@ struct SessionRecord
 [[nodiscard]] QString formatLocalTime(const LocalTime &time);
 // Reads ISO 8601 date-time text as local time: a date, then optionally "T" (or a blank), hours and minutes,
 // seconds and a fraction (kept to the microsecond; finer digits are dropped). Text with a zone designator
-// ("Z", "+02:00") names an instant, which is then taken in local time. None for anything else.
+// ("Z", "+02:00") names an instant, which is then taken in local time. None for anything else, and for
+// years outside 0001 to 9999 (read or, for an instant, in local time).
 // The result's date() and time() are the local reading; its QDateTime may hold the local offset of that
 // instant as a fixed offset instead of being in local time, which is the same instant (building local
 // QDateTimes one by one is slow for a whole log).

@@ -68,10 +68,10 @@ int FocusTimer::phaseMinutes(int typeIndex) const
 {
     const AppSettings s = settings();
     if (typeIndex >= 2)
-        return s.longBreakMinutes();
+        return AppSettings::phaseMinutesInUse(s.longBreakMinutes());
     if (typeIndex == 1)
-        return s.shortBreakMinutes();
-    return s.workMinutes();
+        return AppSettings::phaseMinutesInUse(s.shortBreakMinutes());
+    return AppSettings::phaseMinutesInUse(s.workMinutes());
 }
 
 int FocusTimer::openElapsedSeconds() const
@@ -103,9 +103,9 @@ SessionType FocusTimer::nextPhaseType() const
         return SessionType::work;
     if (m_savedRecordCount <= 0)
         return SessionType::shortBreak;
-    // The settings screen offers 2 to 8; a stored value below 1 would make the modulo undefined and is
-    // taken as 1 (every break long).
-    const int every = qMax(1, settings().sessionsBeforeLongBreak());
+    // The settings screen offers 2 to 8; a stored value is used within 1 to 99 (below 1 the modulo would
+    // be undefined).
+    const int every = settings().sessionsPerCycle();
     return m_savedRecordCount % every == 0 ? SessionType::longBreak : SessionType::shortBreak;
 }
 
@@ -438,12 +438,12 @@ void FocusTimer::chime()
         m_outlets.sounds->playChime();
 }
 
-void FocusTimer::recordWork(int workedSeconds, std::function<void(bool ok)> done)
+void FocusTimer::recordWork(qint64 workedSeconds, std::function<void(bool ok)> done)
 {
     SessionRecord record;
     record.endTime = now();
     record.id = QString::number(floorDiv(record.endTime.epochMicros(), 1000));
-    record.startTime = record.endTime.addSeconds(-qint64(workedSeconds));
+    record.startTime = record.endTime.addSeconds(-workedSeconds);
     record.type = SessionType::work;
     record.completed = true;
     if (m_outlets.recorder)

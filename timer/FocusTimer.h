@@ -121,7 +121,8 @@ public:
     [[nodiscard]] static int autoStartDelaySeconds() { return autoStartDelay; }
 
     // Queries.
-    // The set length in minutes of a phase kind (index 2 or more: long break, 1: short break, else work).
+    // The length in minutes of a phase kind (index 2 or more: long break, 1: short break, else work): the
+    // setting, used within 1 to 1440 minutes.
     [[nodiscard]] int phaseMinutes(SessionType type) const;
     Q_INVOKABLE [[nodiscard]] int phaseMinutes(int typeIndex) const;
     // Counted open-session seconds, the running stretch included (a clock set back adds nothing).
@@ -183,7 +184,7 @@ private:
     void checkJustFive(int elapsedSeconds);
     void checkPreEndChime();
     void chime();
-    void recordWork(int workedSeconds, std::function<void(bool ok)> done);
+    void recordWork(qint64 workedSeconds, std::function<void(bool ok)> done);
 
     void armAutoStart();
     void cancelAutoStart();

@@ -88,7 +88,7 @@ FocusScope {
                 width: Math.min(560, page.width - 32)
                 timer: page.timer
                 texts: page.texts
-                sessionsBeforeLongBreak: page.controller.settings.sessionsBeforeLongBreak
+                sessionsBeforeLongBreak: page.controller.settings.sessionsPerCycle
                 phaseColor: page.phaseColor
             }
 

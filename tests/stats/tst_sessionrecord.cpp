@@ -38,7 +38,8 @@ private slots:
         QTest::newRow("one microsecond") << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999)) << 1
                                          << "2026-12-31T23:59:59.999001";
         QTest::newRow("small year") << QDateTime(QDate(812, 6, 1), QTime(0, 0)) << 0 << "0812-06-01T00:00:00.000";
-        QTest::newRow("large year") << QDateTime(QDate(12026, 6, 1), QTime(0, 0)) << 0 << "+012026-06-01T00:00:00.000";
+        QTest::newRow("first year") << QDateTime(QDate(1, 1, 1), QTime(12, 0)) << 0 << "0001-01-01T12:00:00.000";
+        QTest::newRow("last year") << QDateTime(QDate(9999, 12, 31), QTime(12, 0)) << 0 << "9999-12-31T12:00:00.000";
     }
     void timeText()
     {
@@ -92,6 +93,14 @@ private slots:
         QTest::newRow("empty fraction") << "2026-01-05T09:10:11.";
         QTest::newRow("two-digit year") << "26-01-05T09:10:11.000";
         QTest::newRow("arabic digits") << "٢٠٢٦-01-05T09:10:11.000";
+        // Years outside 0001 to 9999, however they are written.
+        QTest::newRow("year 0000") << "0000-06-01T00:00:00.000";
+        QTest::newRow("year +010000") << "+010000-01-01T00:00:00.000";
+        QTest::newRow("year +999999") << "+999999-12-31T23:59:59.999";
+        QTest::newRow("year -000001") << "-000001-01-01T00:00:00.000";
+        QTest::newRow("year -999999") << "-999999-01-01T00:00:00.000";
+        QTest::newRow("instant that is year 10000 here") << "9999-12-31T23:30:00.000-12:00";
+        QTest::newRow("instant that is year 0000 here") << "0001-01-01T00:10:00.000+14:00";
     }
     void rejectsBadTimes()
     {
@@ -161,6 +170,14 @@ private slots:
                                       R"("type":"work","completed":true})"
                                    << false << 0 << false;
         QTest::newRow("not an object") << R"("work")" << false << 0 << false;
+        QTest::newRow("end in year +999999")
+            << R"({"id":"1","startTime":"2026-01-05T09:00:00.000","endTime":"+999999-12-31T23:59:59.999",)"
+               R"("type":"work","completed":true})"
+            << false << 0 << false;
+        QTest::newRow("start in year 0000")
+            << R"({"id":"1","startTime":"0000-01-05T09:00:00.000","endTime":"2026-01-05T09:50:00.000",)"
+               R"("type":"work","completed":true})"
+            << false << 0 << false;
     }
     void readsRecords()
     {

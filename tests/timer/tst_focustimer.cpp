@@ -3,6 +3,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
+
 Q_DECLARE_METATYPE(SessionType)
 
 namespace {
@@ -132,6 +134,37 @@ private slots:
         QCOMPARE(rig.window.raises, 1);
     }
 
+    // Stored lengths are used within 1 to 1440 minutes: no zero-length or negative record, no overflow.
+    void phaseLengthsAreUsedWithinADay_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("25") << 25 << 1500;
+        QTest::newRow("0 used as 1") << 0 << 60;
+        QTest::newRow("-5 used as 1") << -5 << 60;
+        QTest::newRow("1440") << 1440 << 86400;
+        QTest::newRow("2,000,000,000 used as 1440") << 2'000'000'000 << 86400;
+        QTest::newRow("int minimum used as 1") << std::numeric_limits<int>::min() << 60;
+    }
+    void phaseLengthsAreUsedWithinADay()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, seconds);
+        TimerRig rig({.workMinutes = stored, .shortBreakMinutes = stored, .longBreakMinutes = stored});
+        FocusTimer &t = *rig.timer;
+        QCOMPARE(t.phaseLengthSeconds(), seconds);
+        QCOMPARE(t.phaseMinutes(int(shortBreak)), seconds / 60);
+        QCOMPARE(t.phaseMinutes(int(longBreak)), seconds / 60);
+        t.start();
+        rig.runToPhaseEnd();
+        QCOMPARE(rig.recorder.records.size(), 1);
+        const SessionRecord &r = rig.recorder.records.first();
+        QCOMPARE(r.endTime.epochMicros() - r.startTime.epochMicros(), qint64(seconds) * 1'000'000);
+        QCOMPARE(r.wholeMinutes(), seconds / 60);
+        QCOMPARE(t.phase(), shortBreak);
+        QCOMPARE(t.remainingSeconds(), seconds);
+    }
+
     void longBreakFollowsEverySessionsBeforeLongBreakRecords_data()
     {
         QTest::addColumn<int>("every");
@@ -141,6 +174,9 @@ private slots:
         QTest::newRow("1") << 1 << QList<SessionType>{longBreak, longBreak, longBreak, longBreak, longBreak};
         // Not offered by the settings screen; a stored 0 must not divide by zero.
         QTest::newRow("0 taken as 1") << 0 << QList<SessionType>{longBreak, longBreak, longBreak, longBreak, longBreak};
+        QTest::newRow("-3 taken as 1") << -3 << QList<SessionType>{longBreak, longBreak, longBreak, longBreak, longBreak};
+        QTest::newRow("5,000,000 taken as 99")
+            << 5'000'000 << QList<SessionType>{shortBreak, shortBreak, shortBreak, shortBreak, shortBreak};
     }
     void longBreakFollowsEverySessionsBeforeLongBreakRecords()
     {
