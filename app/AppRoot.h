@@ -15,6 +15,7 @@ class PreciseTicker;
 class TimerSounds;
 class WindowActivator;
 class SystemClock;
+class BootClock;
 class SystemColorScheme;
 
 // The composition root: owns the program's long-lived objects, wires them to each other and hands them to
@@ -56,6 +57,7 @@ private:
     Services m_services;
     std::unique_ptr<SettingsController> m_settings;
     std::unique_ptr<SystemClock> m_clock;
+    std::unique_ptr<BootClock> m_steadyClock;
     std::unique_ptr<PreciseTicker> m_ticker;
     std::unique_ptr<TimerSounds> m_timerSounds;
     std::unique_ptr<SessionLog> m_sessionLog;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QLocale>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -76,14 +77,19 @@ void UnreadableValueKeeper::keep(const QString &text, const QDateTime &localTime
     }
     const QString folder = QFileInfo(m_store.filePath()).absolutePath();
     const QString stamp = QLocale::c().toString(localTime, QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    QFuture<Written> written = QtConcurrent::run(writeAside, folder, m_key, stamp, text.toUtf8());
-    written.then(context, [this, text, done = std::move(done)](const Written &result) {
-        if (result.path.isEmpty()) {
-            done(false, result.error);
-            return;
-        }
-        m_keptText = text;
-        m_keptPath = result.path;
-        done(true, {});
-    });
+    // A watcher owned by `context`: when `context` goes first, nothing runs afterwards.
+    auto *watcher = new QFutureWatcher<Written>(context);
+    QObject::connect(watcher, &QFutureWatcher<Written>::finished, context,
+                     [this, watcher, text, done = std::move(done)] {
+                         watcher->deleteLater();
+                         const Written result = watcher->result();
+                         if (result.path.isEmpty()) {
+                             done(false, result.error);
+                             return;
+                         }
+                         m_keptText = text;
+                         m_keptPath = result.path;
+                         done(true, {});
+                     });
+    watcher->setFuture(QtConcurrent::run(writeAside, folder, m_key, stamp, text.toUtf8()));
 }

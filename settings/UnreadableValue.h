@@ -26,7 +26,8 @@ public:
     // Whether `text` is the text kept last (nothing more needs to be kept for it).
     [[nodiscard]] bool alreadyKept(const QString &text) const { return m_keptText && *m_keptText == text; }
     // Writes the file on a worker thread, its name stamped with `localTime`; `done` runs on `context`'s
-    // thread (and not at all once `context` is gone). When `text` was kept already, `done(true)` at once.
+    // thread, always after this call returned (and not at all once `context` is gone). When `text` was kept
+    // already, `done(true)` at once.
     void keep(const QString &text, const QDateTime &localTime, QObject *context, Done done);
 
     // Where the last file was written; empty before.

@@ -1,18 +1,28 @@
 #include "FocusTimer.h"
 
 #include "SettingsController.h"
+#include "SteadyClock.h"
 #include "Ticker.h"
 #include "TimerSounds.h"
 #include "WindowActivator.h"
 
 #include <QPointer>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
-// Whole seconds from `from` to `to`, truncated towards zero.
-qint64 wholeSeconds(const LocalTime &from, const LocalTime &to)
+// Whole seconds from `from` to `to` (steady-clock microseconds), truncated towards zero.
+qint64 wholeSeconds(qint64 from, qint64 to)
 {
-    return (to.epochMicros() - from.epochMicros()) / 1'000'000;
+    return (to - from) / 1'000'000;
+}
+
+// A count of seconds as the int fields hold it: 0 and up, at most about 68 years.
+int secondsField(qint64 seconds)
+{
+    return int(std::clamp<qint64>(seconds, 0, std::numeric_limits<int>::max()));
 }
 
 qint64 floorDiv(qint64 a, qint64 b)
@@ -23,11 +33,12 @@ qint64 floorDiv(qint64 a, qint64 b)
 
 } // namespace
 
-FocusTimer::FocusTimer(SettingsController &settings, const Clock &clock, Ticker &ticker, Outlets outlets,
-                       QObject *parent)
+FocusTimer::FocusTimer(SettingsController &settings, const Clock &clock, const SteadyClock &steady, Ticker &ticker,
+                       Outlets outlets, QObject *parent)
     : QObject(parent)
     , m_settingsController(settings)
     , m_clock(clock)
+    , m_steady(steady)
     , m_ticker(ticker)
     , m_outlets(outlets)
     , m_openSession(settings.settings().openSession())
@@ -38,6 +49,11 @@ FocusTimer::FocusTimer(SettingsController &settings, const Clock &clock, Ticker 
 FocusTimer::~FocusTimer()
 {
     m_ticker.stop();
+}
+
+qint64 FocusTimer::steadyNow() const
+{
+    return m_steady.nowMicros();
 }
 
 AppSettings FocusTimer::settings() const
@@ -52,9 +68,9 @@ QDateTime FocusTimer::justFiveReachedAtDateTime() const
 
 int FocusTimer::justFiveSecondsSinceReached() const
 {
-    if (!m_justFiveReachedAt)
+    if (!m_justFiveReachedSteady)
         return -1;
-    return int(qMax<qint64>(0, wholeSeconds(*m_justFiveReachedAt, now())));
+    return secondsField(wholeSeconds(*m_justFiveReachedSteady, steadyNow()));
 }
 
 // --- queries ---
@@ -78,7 +94,8 @@ int FocusTimer::openElapsedSeconds() const
 {
     if (!m_running || !m_openSegmentStart)
         return m_openAccumulatedSeconds;
-    return m_openAccumulatedSeconds + int(qMax<qint64>(0, wholeSeconds(*m_openSegmentStart, now())));
+    return secondsField(qint64(m_openAccumulatedSeconds)
+                        + std::max<qint64>(0, wholeSeconds(*m_openSegmentStart, steadyNow())));
 }
 
 bool FocusTimer::canApplySettingsNow() const
@@ -133,9 +150,9 @@ void FocusTimer::start()
     // while a phase end is being recorded the phase must not run again.
     if (m_running || m_endingPhase)
         return;
-    const LocalTime t = now();
+    const qint64 t = steadyNow();
     if (!m_phaseStartedAt)
-        m_phaseStartedAt = t;
+        m_phaseStartedAt = now();
     if (m_openSession)
         m_openSegmentStart = t;
     m_running = true;
@@ -171,6 +188,7 @@ void FocusTimer::startJustFive()
         return;
     m_justFiveTargetSeconds = justFiveSeconds;
     m_justFiveReachedAt.reset();
+    m_justFiveReachedSteady.reset();
     start();
 }
 
@@ -286,12 +304,13 @@ void FocusTimer::clearJustFive()
 {
     m_justFiveTargetSeconds = 0;
     m_justFiveReachedAt.reset();
+    m_justFiveReachedSteady.reset();
 }
 
 void FocusTimer::tick()
 {
-    const LocalTime tickTime = now();
-    const std::optional<LocalTime> previous = m_lastTickAt;
+    const qint64 tickTime = steadyNow();
+    const std::optional<qint64> previous = m_lastTickAt;
     m_lastTickAt = tickTime;
 
     if (!m_openSession) {
@@ -321,7 +340,8 @@ void FocusTimer::tick()
     // No tick for more than the limit: the machine slept or the program was frozen. The stretch counts up
     // to the last tick before the gap, and the session waits, paused, for the user.
     if (m_openSegmentStart)
-        m_openAccumulatedSeconds += int(qMax<qint64>(0, wholeSeconds(*m_openSegmentStart, *previous)));
+        m_openAccumulatedSeconds = secondsField(qint64(m_openAccumulatedSeconds)
+                                                + std::max<qint64>(0, wholeSeconds(*m_openSegmentStart, *previous)));
     m_openSegmentStart.reset();
     m_running = false;
     cancelTicker();
@@ -414,6 +434,7 @@ void FocusTimer::checkJustFive(int elapsedSeconds)
         return;
     m_justFiveTargetSeconds = 0;
     m_justFiveReachedAt = now();
+    m_justFiveReachedSteady = steadyNow();
     if (settings().soundEnabled())
         chime();
 }

@@ -40,10 +40,15 @@ struct FakeSound : SoundSettingsTarget
 struct Fixture
 {
     QTemporaryDir dir;
-    // `storeFolder` under the temporary folder; a regular file of that name makes every write fail.
+    // The store in `storeFolder` under the temporary folder, where a regular file of that name makes every
+    // write fail.
     explicit Fixture(const std::optional<QString> &stored, const QString &storeFolder)
         : store(dir.filePath(storeFolder + "/preferences.json"))
     {
+        QFile blocker(dir.filePath(storeFolder));
+        if (!blocker.open(QIODevice::WriteOnly))
+            qFatal("cannot create %s", qPrintable(blocker.fileName()));
+        blocker.close();
         open(stored);
     }
     PreferenceStore store{dir.filePath("preferences.json")};
@@ -156,9 +161,10 @@ private slots:
 
         QSignalSpy changed(&controller, &SettingsController::settingsChanged);
         controller.updateField("themeMode", int(AppThemeMode::dark));
+        if (keptAside) // not replaced before the copy exists
+            QVERIFY(fx.store.getString("settings") == stored || fx.asideBytes() == stored.toUtf8());
         QTRY_COMPARE(changed.count(), 1); // applied, whatever the store does
         if (keptAside) {
-            QCOMPARE(fx.store.getString("settings"), stored); // not replaced before the copy exists
             QTRY_VERIFY(!controller.unreadableCopyPath().isEmpty());
             QCOMPARE(fx.asideFiles().size(), 1);
             QCOMPARE(controller.unreadableCopyPath(), QFileInfo(fx.store.filePath()).absolutePath() + u'/' + fx.asideFiles().first());
@@ -177,10 +183,7 @@ private slots:
     // the start-with-the-system entry and the listeners, and the failure is reported.
     void failedSaveStillAppliesTheChange()
     {
-        Fixture fx(std::nullopt, QStringLiteral("blocked"));
-        QFile blocker(fx.dir.filePath("blocked"));
-        QVERIFY(blocker.open(QIODevice::WriteOnly)); // a file where the store's folder should be
-        blocker.close();
+        Fixture fx(std::nullopt, QStringLiteral("blocked")); // a file where the store's folder should be
         SettingsController controller(fx.store, &fx.sound, &fx.startup);
         QSignalSpy changed(&controller, &SettingsController::settingsChanged);
         QSignalSpy failed(&controller, &SettingsController::saveFailed);
@@ -201,11 +204,7 @@ private slots:
     void unreadableRecordIsNotReplacedWhenItCannotBeKeptAside()
     {
         const QString stored = defaultText.left(30);
-        Fixture fx(std::nullopt, QStringLiteral("blocked"));
-        fx.store.setString("settings", stored);
-        QFile blocker(fx.dir.filePath("blocked"));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
+        Fixture fx(stored, QStringLiteral("blocked"));
         SettingsController controller(fx.store, &fx.sound, &fx.startup);
         QSignalSpy changed(&controller, &SettingsController::settingsChanged);
         QSignalSpy failed(&controller, &SettingsController::saveFailed);

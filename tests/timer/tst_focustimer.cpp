@@ -327,7 +327,7 @@ private slots:
         rig.tick(first);
         if (second) {
             t.pause();
-            rig.clock.advanceSeconds(100);
+            rig.pass(100);
             t.start();
             rig.tick(second);
         }
@@ -371,13 +371,13 @@ private slots:
         FocusTimer &t = *rig.timer;
         t.start();
         rig.tick(600); // 10:00 counted
-        rig.clock.advanceSeconds(gap - 1); // asleep; the next tick comes `gap` seconds after the last
+        rig.pass(gap - 1); // asleep; the next tick comes `gap` seconds after the last
         rig.tick();
         QCOMPARE(t.running(), running);
         QCOMPARE(rig.ticker.isActive(), running);
         QCOMPARE(open ? t.openElapsedSeconds() : t.remainingSeconds(), shown);
         if (open && !running) {
-            rig.clock.advanceSeconds(500); // still shows the count of the last tick before the gap
+            rig.pass(500); // still shows the count of the last tick before the gap
             QCOMPARE(t.openElapsedSeconds(), shown);
             t.start();
             rig.tick(5);
@@ -385,19 +385,57 @@ private slots:
         }
     }
 
-    void clockSetBackAddsNoNegativeStretch()
+    // The open session is measured on the steady clock: the wall clock set back loses nothing, set forward
+    // adds nothing, while running and while paused; the record still takes its times from the wall clock.
+    void wallClockChangesLeaveAnOpenSessionAlone_data()
+    {
+        QTest::addColumn<qint64>("jump"); // seconds the wall clock is set by
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("set back an hour, running") << qint64(-3600) << false;
+        QTest::newRow("set forward 80 s, running") << qint64(80) << false;
+        QTest::newRow("set forward a day, running") << qint64(86400) << false;
+        QTest::newRow("set back 600 s, paused") << qint64(-600) << true;
+        QTest::newRow("set forward an hour, paused") << qint64(3600) << true;
+    }
+    void wallClockChangesLeaveAnOpenSessionAlone()
+    {
+        QFETCH(qint64, jump);
+        QFETCH(bool, paused);
+        TimerRig rig({.openSession = true, .awarenessChimeMinutes = 15});
+        FocusTimer &t = *rig.timer;
+        t.start();
+        rig.tick(600);
+        if (paused)
+            t.pause();
+        rig.clock.advanceSeconds(jump);
+        QCOMPARE(t.openElapsedSeconds(), 600);
+        if (paused)
+            t.start();
+        rig.tick(300);
+        QVERIFY(t.running()); // a jump of the wall clock is no gap between ticks
+        QCOMPARE(t.openElapsedSeconds(), 900);
+        QCOMPARE(rig.sounds.chimes, 1); // the awareness chime at 15 minutes, once
+        QSignalSpy finished(&t, &FocusTimer::openSessionFinished);
+        t.finishOpenSession();
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(rig.recorder.records.size(), 1);
+        const SessionRecord &r = rig.recorder.records.first();
+        QCOMPARE(r.endTime.epochMicros(), rig.clock.us);
+        QCOMPARE(r.endTime.epochMicros() - r.startTime.epochMicros(), qint64(900) * 1'000'000);
+    }
+
+    // Ticks a second apart by the wall clock but minutes apart by the steady clock: the machine slept while
+    // the wall clock was set back. The gap pauses the session as a sleep does.
+    void sleepIsSeenWhateverTheWallClockSays()
     {
         TimerRig rig({.openSession = true});
         FocusTimer &t = *rig.timer;
         t.start();
-        rig.tick(100);
-        t.pause();
-        t.start();
-        rig.clock.advanceSeconds(-3600);
-        QCOMPARE(t.openElapsedSeconds(), 100);
+        rig.tick(600);
+        rig.steady.advanceSeconds(3600); // asleep for an hour; the wall clock shows no time passing
         rig.tick();
-        t.pause();
-        QCOMPARE(t.openElapsedSeconds(), 100);
+        QVERIFY(!t.running());
+        QCOMPARE(t.openElapsedSeconds(), 600);
     }
 
     void justFiveIsOfferedOnlyBeforeAnythingCounted_data()
