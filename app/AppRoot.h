@@ -16,6 +16,7 @@ class TimerSounds;
 class WindowActivator;
 class SystemClock;
 class BootClock;
+class QtDayTimer;
 class SystemColorScheme;
 
 // The composition root: owns the program's long-lived objects, wires them to each other and hands them to
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<BootClock> m_steadyClock;
     std::unique_ptr<PreciseTicker> m_ticker;
     std::unique_ptr<TimerSounds> m_timerSounds;
+    std::unique_ptr<QtDayTimer> m_dayTimer;
     std::unique_ptr<SessionLog> m_sessionLog;
     std::unique_ptr<FocusTimer> m_focusTimer;
 };

@@ -1,5 +1,6 @@
 #include "SessionLog.h"
 
+#include "DayTimer.h"
 #include "LocalZoneCache.h"
 #include "PreferenceStore.h"
 #include "SessionRecordJson.h"
@@ -56,13 +57,15 @@ std::optional<QString> appendToWritten(QStringView stored, const SessionRecord &
 
 } // namespace
 
-SessionLog::SessionLog(PreferenceStore &store, const Clock &clock, QObject *parent)
+SessionLog::SessionLog(PreferenceStore &store, const Clock &clock, DayTimer *dayTimer, QObject *parent)
     : QObject(parent)
     , m_store(store)
     , m_clock(clock)
+    , m_dayTimer(dayTimer)
     , m_unreadable(store, storeKey)
 {
     reload();
+    armDayTimer();
 }
 
 QList<SessionRecord> SessionLog::loadRecords() const
@@ -115,6 +118,12 @@ void SessionLog::syncWithTimer(int savedRecordCount)
 void SessionLog::reload()
 {
     m_records = loadRecords();
+    count();
+}
+
+// The records' local dates and minutes, in the time zone of now, for the date of now.
+void SessionLog::count()
+{
     m_counted.clear();
     m_counted.reserve(m_records.size());
     LocalZoneCache zone;
@@ -122,11 +131,43 @@ void SessionLog::reload()
         m_counted.append({zone.toLocal(record.startTime.time).date.toJulianDay(), record.wholeMinutes(),
                           record.isCompletedWork()});
     }
+    const QDateTime now = m_clock.now().time.toLocalTime();
+    m_figuresDate = now.date();
+    m_figuresOffset = now.offsetFromUtc();
+}
+
+void SessionLog::refreshFigures()
+{
+    count();
+    emit recordsChanged();
+}
+
+void SessionLog::checkDate()
+{
+    const QDateTime now = m_clock.now().time.toLocalTime();
+    if (now.date() != m_figuresDate || now.offsetFromUtc() != m_figuresOffset)
+        refreshFigures();
+}
+
+// Wakes at the next local midnight, or sooner: a timer on the event loop does not run while the machine
+// sleeps and knows nothing of changes of the clock or the zone, so it looks at least once a minute.
+void SessionLog::armDayTimer()
+{
+    if (!m_dayTimer)
+        return;
+    const QDateTime now = m_clock.now().time.toLocalTime();
+    const QDateTime midnight(now.date().addDays(1), QTime(0, 0));
+    const qint64 untilMidnight = now.msecsTo(midnight);
+    m_dayTimer->startIn(std::clamp<qint64>(untilMidnight, 1, dateCheckMs), [this] {
+        checkDate();
+        armDayTimer();
+    });
 }
 
 QDate SessionLog::today() const
 {
-    return LocalZoneCache().toLocal(m_clock.now().time).date;
+    // Every figure is for the date of the last count, so that they all move to a new date together.
+    return m_figuresDate;
 }
 
 QList<SessionRecord> SessionLog::todaySessions() const

@@ -227,6 +227,36 @@ std::optional<LocalTime> sessionjson::parseLocalTime(QStringView text, LocalZone
 
 namespace {
 
+// Times are stored as local readings without an offset, so the two readings of the hour that an autumn
+// change of the clocks repeats are read with one offset, and a record across the change can end before it
+// starts (02:20 summer time to 02:10 winter time reads as minus ten minutes, not fifty). Such a record —
+// its end earlier than its start by less than the change — is read with the offset before the change for
+// its start and the offset after it for its end.
+void readAcrossRepeatedHour(SessionRecord &record)
+{
+    const qint64 startMs = record.startTime.time.toMSecsSinceEpoch();
+    const qint64 endMs = record.endTime.time.toMSecsSinceEpoch();
+    const qint64 backMicros = record.startTime.epochMicros() - record.endTime.epochMicros();
+    if (backMicros <= 0)
+        return;
+    // The offsets in force a while before the start and a while after the end, clear of the change.
+    constexpr qint64 clearMs = 3 * 3600 * 1000;
+    const int before = QDateTime::fromMSecsSinceEpoch(startMs - clearMs).offsetFromUtc();
+    const int after = QDateTime::fromMSecsSinceEpoch(endMs + clearMs).offsetFromUtc();
+    if (before <= after || backMicros >= qint64(before - after) * 1'000'000)
+        return;
+    const auto reading = [](const QDateTime &time) {
+        const QDateTime local = time.toLocalTime();
+        return QDateTime(local.date(), local.time(), Qt::UTC).toMSecsSinceEpoch();
+    };
+    const qint64 start = reading(record.startTime.time) - qint64(before) * 1000;
+    const qint64 end = reading(record.endTime.time) - qint64(after) * 1000;
+    if (end * 1000 + record.endTime.micros < start * 1000 + record.startTime.micros)
+        return;
+    record.startTime.time = QDateTime::fromMSecsSinceEpoch(start, Qt::OffsetFromUTC, before);
+    record.endTime.time = QDateTime::fromMSecsSinceEpoch(end, Qt::OffsetFromUTC, after);
+}
+
 std::optional<SessionRecord> recordFromJson(const QJsonObject &object, LocalZoneCache &zone)
 {
     const QJsonValue id = object.value(QLatin1String("id"));
@@ -243,7 +273,9 @@ std::optional<SessionRecord> recordFromJson(const QJsonObject &object, LocalZone
     std::optional<LocalTime> endTime = sessionjson::parseLocalTime(end.toString(), zone);
     if (!startTime || !endTime)
         return std::nullopt;
-    return SessionRecord{id.toString(), std::move(*startTime), std::move(*endTime), *kind, completed.toBool()};
+    SessionRecord record{id.toString(), std::move(*startTime), std::move(*endTime), *kind, completed.toBool()};
+    readAcrossRepeatedHour(record);
+    return record;
 }
 
 } // namespace
@@ -328,8 +360,10 @@ SessionRecordsRead sessionRecordsFromJson(QStringView json)
             std::optional<LocalTime> start = sessionjson::parseLocalTime(element.startTime, zone);
             std::optional<LocalTime> end = sessionjson::parseLocalTime(element.endTime, zone);
             if (start && end) {
-                result.records.append({element.id.toString(), std::move(*start), std::move(*end), element.type,
-                                       element.completed});
+                SessionRecord record{element.id.toString(), std::move(*start), std::move(*end), element.type,
+                                     element.completed};
+                readAcrossRepeatedHour(record);
+                result.records.append(std::move(record));
             } else {
                 ++result.unreadableCount;
             }
