@@ -3,6 +3,7 @@
 #include "SettingsController.h"
 #include "SteadyClock.h"
 #include "Ticker.h"
+#include "TimerLog.h"
 #include "TimerSounds.h"
 #include "WindowActivator.h"
 
@@ -140,8 +141,16 @@ void FocusTimer::applySettings()
         m_phaseStartedAt.reset();
         clearJustFive();
         m_phase = SessionType::work;
+        resetPhaseLength();
+        return;
     }
-    resetPhaseLength();
+    // A paused countdown keeps its progress unless its own length changed (the volume, the language or
+    // another phase's length leave it alone).
+    if (phaseMinutes(m_phase) * 60 != m_phaseLengthSeconds) {
+        resetPhaseLength();
+        return;
+    }
+    notify(); // what is read from the settings (the next phase, the offer of five minutes) may have moved
 }
 
 void FocusTimer::start()
@@ -233,20 +242,21 @@ void FocusTimer::finishOpenSession()
     notify();
 
     if (worked < minimumOpenRecordSeconds) {
-        emit openSessionFinished(false);
+        emit openSessionFinished(false, 0);
         return;
     }
     QPointer self(this);
-    recordWork(worked, [self](bool ok) {
+    recordWork(worked, [self, worked](bool ok) {
         if (!self)
             return;
         if (!ok) {
+            qCWarning(lcTimer) << "storing the open session's work record failed";
             emit self->failed(QStringLiteral("the open session's work record could not be stored"));
             return;
         }
         ++self->m_savedRecordCount;
         self->notify();
-        emit self->openSessionFinished(true);
+        emit self->openSessionFinished(true, worked / 60);
     });
 }
 
@@ -366,6 +376,7 @@ void FocusTimer::endPhase()
         if (!ok) {
             // The phase stays ended at 0 and unrecorded; the next start ends it again on its first tick.
             self->m_endingPhase = false;
+            qCWarning(lcTimer) << "storing the work phase's record failed; the phase stays ended at 0";
             emit self->failed(QStringLiteral("the work phase's record could not be stored"));
             self->notify();
             return;

@@ -139,7 +139,8 @@ public:
 
 public slots:
     // Reshapes the timer from the current settings when `canApplySettingsNow`: a change of mode loads a
-    // fresh work phase or open session; in any case the current phase is refilled to its full length.
+    // fresh work phase or open session; a new length of the current phase refills it to that length; any
+    // other change keeps the phase's progress.
     void applySettings();
 
 public:
@@ -166,8 +167,9 @@ signals:
     void changed();
     // A work record could not be stored; `what` is for the error log.
     void failed(const QString &what);
-    // `finishOpenSession` completed; `recorded`: a record was stored (false: under 60 s, nothing kept).
-    void openSessionFinished(bool recorded);
+    // `finishOpenSession` completed; `recorded`: a record of `minutes` whole minutes was stored (false:
+    // under 60 s, nothing kept, `minutes` 0).
+    void openSessionFinished(bool recorded, int minutes);
 
 private:
     [[nodiscard]] AppSettings settings() const;

@@ -229,40 +229,61 @@ private slots:
         QCOMPARE(t.savedRecordCount(), 2);
     }
 
-    void settingsChangeRefillsOnlyAnIdlePhase_data()
+    // A paused or running countdown keeps its progress through a settings change, unless the change gives
+    // the current phase another length (paused: refilled to it; running: nothing until the phase ends).
+    void settingsChangeKeepsProgressUnlessThePhaseLengthChanged_data()
     {
         QTest::addColumn<bool>("paused");
-        QTest::addColumn<bool>("newLength");
+        QTest::addColumn<QString>("change");
         QTest::addColumn<int>("remaining");
         QTest::addColumn<int>("length");
-        QTest::newRow("paused, volume changed") << true << false << 1500 << 1500;
-        QTest::newRow("paused, work length changed") << true << true << 1800 << 1800;
-        QTest::newRow("running, volume changed") << false << false << 600 << 1500;
-        QTest::newRow("running, work length changed") << false << true << 600 << 1500;
+        QTest::newRow("paused, volume changed: 900 s kept") << true << "volume" << 600 << 1500;
+        QTest::newRow("paused, language changed") << true << "lang" << 600 << 1500;
+        QTest::newRow("paused, break length changed") << true << "short break" << 600 << 1500;
+        QTest::newRow("paused, cycle changed") << true << "cycle" << 600 << 1500;
+        QTest::newRow("paused, work length changed: refilled") << true << "work" << 1800 << 1800;
+        QTest::newRow("paused, same work length stored again") << true << "same work" << 600 << 1500;
+        QTest::newRow("running, volume changed") << false << "volume" << 600 << 1500;
+        QTest::newRow("running, work length changed") << false << "work" << 600 << 1500;
     }
-    void settingsChangeRefillsOnlyAnIdlePhase()
+    void settingsChangeKeepsProgressUnlessThePhaseLengthChanged()
     {
         QFETCH(bool, paused);
-        QFETCH(bool, newLength);
+        QFETCH(QString, change);
         QFETCH(int, remaining);
         QFETCH(int, length);
         TimerRig rig({.workMinutes = 25});
         FocusTimer &t = *rig.timer;
+        QCoreApplication::processEvents(); // the rig's own settings notification
+        // As the application root wires them: every notification of the controller reaches the timer.
+        QObject::connect(rig.controller.get(), &SettingsController::settingsChanged, &t, &FocusTimer::applySettings);
         t.start();
         rig.tick(900); // 10:00 left
         if (paused)
             t.pause();
         QCOMPARE(t.canApplySettingsNow(), paused);
-        if (newLength)
+        QSignalSpy notified(&t, &FocusTimer::changed);
+        if (change == u"volume")
+            rig.changeSettings({.soundVolume = 0.4});
+        else if (change == u"lang")
+            rig.changeSettings({.lang = AppLang::ar});
+        else if (change == u"short break")
+            rig.changeSettings({.shortBreakMinutes = 7});
+        else if (change == u"cycle")
+            rig.changeSettings({.sessionsBeforeLongBreak = 6});
+        else if (change == u"work")
             rig.changeSettings({.workMinutes = 30});
         else
-            rig.changeSettings({.soundVolume = 0.4});
-        t.applySettings();
+            rig.changeSettings({.workMinutes = 25});
+        QTRY_COMPARE(notified.count(), paused ? 1 : 0);
         QCOMPARE(t.remainingSeconds(), remaining);
         QCOMPARE(t.phaseLengthSeconds(), length);
         QCOMPARE(t.running(), !paused);
+        if (paused)
+            t.start();
         rig.tick();
-        QCOMPARE(t.remainingSeconds(), paused ? remaining : remaining - 1);
+        QCOMPARE(t.remainingSeconds(), remaining - 1);
+        QVERIFY(t.phaseStartedAt()); // still the phase that was started: its end is recorded
     }
 
     void modeSwitchOnlyWhenNothingIsUnderWay_data()
@@ -339,7 +360,8 @@ private slots:
         QCOMPARE(t.openElapsedSeconds(), 0);
         QVERIFY(t.isJustFiveOffered()); // fresh again
         QCOMPARE(finished.count(), 1);
-        QCOMPARE(finished.first().first().toBool(), recorded > 0);
+        QCOMPARE(finished.first().at(0).toBool(), recorded > 0);
+        QCOMPARE(finished.first().at(1).toInt(), recorded / 60); // the record's own minutes
         QCOMPARE(t.savedRecordCount(), recorded > 0 ? 1 : 0);
         QCOMPARE(rig.recorder.records.size(), recorded > 0 ? 1 : 0);
         if (recorded) {
