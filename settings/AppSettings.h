@@ -50,6 +50,8 @@ class AppSettings
     Q_PROPERTY(int sessionsBeforeLongBreak READ sessionsBeforeLongBreak CONSTANT)
     // `sessionsBeforeLongBreak` within the envelope in which it is used (1 to 99).
     Q_PROPERTY(int sessionsPerCycle READ sessionsPerCycle CONSTANT)
+    // `dailyGoalHours` within the envelope in which it is used (1 to 24).
+    Q_PROPERTY(int goalHours READ goalHours CONSTANT)
     Q_PROPERTY(int dailyGoalHours READ dailyGoalHours CONSTANT)
     Q_PROPERTY(bool soundEnabled READ soundEnabled CONSTANT)
     Q_PROPERTY(double soundVolume READ soundVolume CONSTANT)
@@ -126,7 +128,10 @@ public:
     static constexpr int maxPhaseMinutes = 1440; // a day
     static constexpr int minSessionsPerCycle = 1;
     static constexpr int maxSessionsPerCycle = 99;
+    static constexpr int minGoalHours = 1;
+    static constexpr int maxGoalHours = 24;
     [[nodiscard]] static int phaseMinutesInUse(int stored) { return std::clamp(stored, minPhaseMinutes, maxPhaseMinutes); }
+    [[nodiscard]] int goalHours() const { return std::clamp(m_dailyGoalHours, minGoalHours, maxGoalHours); }
     [[nodiscard]] int sessionsPerCycle() const
     {
         return std::clamp(m_sessionsBeforeLongBreak, minSessionsPerCycle, maxSessionsPerCycle);

@@ -14,7 +14,8 @@ Item {
 
     readonly property var settings: controller.settings
     readonly property int lang: settings.lang
-    readonly property int goalHours: settings.dailyGoalHours
+    // The goal as it is used: 1 to 24 hours, whatever is stored.
+    readonly property int goalHours: settings.goalHours
     readonly property real todayMinutes: sessionLog.todayMinutes
     readonly property bool goalReached: StatsText.goalReached(todayMinutes, goalHours)
 

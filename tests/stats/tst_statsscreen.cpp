@@ -170,6 +170,28 @@ private slots:
         QCOMPARE(s.goalCard->property("progress").toDouble(), expected);
     }
 
+    // A stored goal outside what the settings screen offers is used within 1 to 24 hours.
+    void goalIsUsedWithinADay_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("perDay");
+        QTest::addColumn<QString>("progress");
+        QTest::newRow("0 used as 1") << 0 << "1h / day" << "0.8 / 1h";
+        QTest::newRow("-5 used as 1") << -5 << "1h / day" << "0.8 / 1h";
+        QTest::newRow("2,000,000,000 used as 24") << 2'000'000'000 << "24h / day" << "0.8 / 24h";
+    }
+    void goalIsUsedWithinADay()
+    {
+        QFETCH(int, stored);
+        QFETCH(QString, perDay);
+        QFETCH(QString, progress);
+        Screens s(todayOf({50}), AppLang::en, stored);
+        QVERIFY(s.stats);
+        QCOMPARE(findItem(s.stats.get(), "goalCard")->property("value").toString(), perDay);
+        QCOMPARE(textOf(s.goalCard.get(), "goalProgressText"), progress);
+        QCOMPARE(findItem(s.goalCard.get(), "goalReachedLine")->isVisible(), false);
+    }
+
     void languages_data()
     {
         QTest::addColumn<int>("lang");
