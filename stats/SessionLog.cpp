@@ -7,7 +7,6 @@
 #include "StatsLog.h"
 #include "UnreadableValue.h"
 
-#include <QLocale>
 #include <QVariantMap>
 
 const QString SessionLog::storeKey = QStringLiteral("sessions");
@@ -157,7 +156,8 @@ void SessionLog::armDayTimer()
         return;
     const QDateTime now = m_clock.now().time.toLocalTime();
     const QDateTime midnight(now.date().addDays(1), QTime(0, 0));
-    const qint64 untilMidnight = now.msecsTo(midnight);
+    // A midnight that the zone skips (a change of the clocks at 00:00) is seen by the look a minute on.
+    const qint64 untilMidnight = midnight.isValid() ? now.msecsTo(midnight) : dateCheckMs;
     m_dayTimer->startIn(std::clamp<qint64>(untilMidnight, 1, dateCheckMs), [this] {
         checkDate();
         armDayTimer();
