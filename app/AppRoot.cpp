@@ -1,21 +1,27 @@
 #include "AppRoot.h"
 
+#include "DayTimer.h"
 #include "PreciseTicker.h"
 #include "SettingsController.h"
+#include "SteadyClock.h"
 #include "SystemClock.h"
 #include "SystemColorScheme.h"
 #include "TimerOutlets.h"
+
+#include <QGuiApplication>
 
 AppRoot::AppRoot(const Services &services, QObject *parent)
     : QObject(parent)
     , m_services(services)
     , m_settings(std::make_unique<SettingsController>(*services.store, services.sound, services.startup))
     , m_clock(std::make_unique<SystemClock>())
+    , m_steadyClock(std::make_unique<BootClock>())
     , m_ticker(std::make_unique<PreciseTicker>())
     , m_timerSounds(services.sound ? std::make_unique<SoundServiceTimerSounds>(*services.sound) : nullptr)
-    , m_sessionLog(std::make_unique<SessionLog>(*services.store, *m_clock))
+    , m_dayTimer(std::make_unique<QtDayTimer>())
+    , m_sessionLog(std::make_unique<SessionLog>(*services.store, *m_clock, m_dayTimer.get()))
     , m_focusTimer(std::make_unique<FocusTimer>(
-          *m_settings, *m_clock, *m_ticker,
+          *m_settings, *m_clock, *m_steadyClock, *m_ticker,
           FocusTimer::Outlets{.recorder = m_sessionLog.get(), .sounds = m_timerSounds.get(), .window = services.window}))
 {
     m_focusTimer->applySettings();
@@ -24,6 +30,13 @@ AppRoot::AppRoot(const Services &services, QObject *parent)
     m_sessionLog->syncWithTimer(m_focusTimer->savedRecordCount());
     connect(m_focusTimer.get(), &FocusTimer::changed, m_sessionLog.get(),
             [this] { m_sessionLog->syncWithTimer(m_focusTimer->savedRecordCount()); });
+    // The figures follow the date: the log watches midnight itself; a settings change (the language among
+    // them) and the program becoming active again (after a sleep, say) work them out afresh.
+    connect(m_settings.get(), &SettingsController::settingsChanged, m_sessionLog.get(), &SessionLog::refreshFigures);
+    connect(qApp, &QGuiApplication::applicationStateChanged, m_sessionLog.get(), [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            m_sessionLog->checkDate();
+    });
     if (m_services.colorScheme)
         connect(m_services.colorScheme, &SystemColorScheme::darkChanged, this, &AppRoot::systemDarkChanged);
 }

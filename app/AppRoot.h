@@ -15,6 +15,8 @@ class PreciseTicker;
 class TimerSounds;
 class WindowActivator;
 class SystemClock;
+class BootClock;
+class QtDayTimer;
 class SystemColorScheme;
 
 // The composition root: owns the program's long-lived objects, wires them to each other and hands them to
@@ -56,8 +58,10 @@ private:
     Services m_services;
     std::unique_ptr<SettingsController> m_settings;
     std::unique_ptr<SystemClock> m_clock;
+    std::unique_ptr<BootClock> m_steadyClock;
     std::unique_ptr<PreciseTicker> m_ticker;
     std::unique_ptr<TimerSounds> m_timerSounds;
+    std::unique_ptr<QtDayTimer> m_dayTimer;
     std::unique_ptr<SessionLog> m_sessionLog;
     std::unique_ptr<FocusTimer> m_focusTimer;
 };

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -50,8 +51,12 @@ struct SessionRecord
     SessionType type = SessionType::work;
     bool completed = true;
 
-    // The length in whole minutes, truncated toward zero: 59 min 59 s counts 59, 89 s counts 1.
-    [[nodiscard]] qint64 wholeMinutes() const { return (endTime.epochMicros() - startTime.epochMicros()) / 60'000'000; }
+    // The length in whole minutes, truncated toward zero: 59 min 59 s counts 59, 89 s counts 1; an end
+    // before the start counts 0.
+    [[nodiscard]] qint64 wholeMinutes() const
+    {
+        return std::max<qint64>(0, (endTime.epochMicros() - startTime.epochMicros()) / 60'000'000);
+    }
     // Finished work: the only records the statistics count.
     [[nodiscard]] bool isCompletedWork() const { return type == SessionType::work && completed; }
 

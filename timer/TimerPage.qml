@@ -85,7 +85,7 @@ FocusScope {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(560, page.width - 32)
                 timer: page.timer
-                sessionsBeforeLongBreak: page.controller.settings.sessionsBeforeLongBreak
+                sessionsBeforeLongBreak: page.controller.settings.sessionsPerCycle
                 phaseColor: page.phaseColor
             }
 
