@@ -58,6 +58,8 @@ FileRead readStoreFile(const QString &filePath)
     const int descriptor = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         const int error = errno;
+        if (error == ENOTDIR)
+            return result; // a file where a folder of the path should be: nothing stored, and writes will fail
         if (error == ENOENT) {
             struct stat link {};
             if (::lstat(path.constData(), &link) != 0)

@@ -74,6 +74,13 @@
     </message>
 </context>
 <context>
+    <name>CycleDots</name>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+</context>
+<context>
     <name>DailyGoalCard</name>
     <message>
         <source>Daily Goal</source>
