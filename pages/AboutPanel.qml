@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
+import Orlisk.Problems
+import Orlisk.Ui
 
 // The groups under the settings sections: other apps, sharing, updates, problem reports, contact, legal and the
 // version line, 18 units apart, each a small caption with an icon and then a card. Created with the settings
@@ -9,7 +11,38 @@ ColumnLayout {
     id: panel
 
     property int lang
+    // The crash log's side of the Problem reports card; none: no card.
+    property ProblemReports problems: null
+    // The number of entries in the crash log, counted when the panel is made; "Delete" makes it 0.
+    readonly property int problemCount: problems ? problems.count : 0
 
     Layout.fillWidth: true
     spacing: 18
+
+    Component.onCompleted: {
+        if (problems)
+            problems.recount()
+    }
+
+    ColumnLayout {
+        objectName: "problemReportsGroup"
+        Layout.fillWidth: true
+        visible: panel.problemCount > 0
+        spacing: 8
+
+        AboutCaption {
+            objectName: "problemReportsCaption"
+            text: qsTr("Problem reports")
+            icon: "warning"
+        }
+        Loader {
+            Layout.fillWidth: true
+            active: panel.problems !== null
+            sourceComponent: ProblemReportsCard {
+                objectName: "problemReportsCard"
+                problems: panel.problems
+                lang: panel.lang
+            }
+        }
+    }
 }

@@ -1,5 +1,7 @@
 #include "AppSettings.h"
 
+#include "SettingsLog.h"
+
 #include "PreferenceStore.h"
 
 #include <QJsonDocument>
@@ -233,8 +235,9 @@ AppSettings loadSettings(const PreferenceStore &store)
         if (error.error != QJsonParseError::NoError || !doc.isObject())
             return AppSettings::defaults();
         return AppSettings::fromJson(doc.object());
-    } catch (const std::runtime_error &) {
+    } catch (const std::runtime_error &error) {
         // A value of another type, or a field of the wrong type: the record cannot be trusted.
+        qCWarning(lcSettings) << "reading the stored settings failed, the defaults apply:" << error.what();
         return AppSettings::defaults();
     }
 }

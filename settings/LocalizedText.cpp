@@ -55,6 +55,17 @@ QString LocalizedText::sessionCountText(int sessions) const
     return QString::number(sessions) + (sessions == 1 ? QStringLiteral(" session") : QStringLiteral(" sessions"));
 }
 
+QString LocalizedText::problemCountText(int problems) const
+{
+    if (m_lang == AppLang::ar)
+        return arabicCount(problems, QStringLiteral("مشكلة واحدة متسجّلة"), QStringLiteral("مشكلتان متسجّلتان"),
+                           QStringLiteral("مشاكل متسجّلة"), QStringLiteral("مشكلة متسجّلة"));
+    const QString number = QString::number(problems);
+    if (m_lang == AppLang::fr)
+        return problems == 1 ? QStringLiteral("1 incident enregistré") : number + QStringLiteral(" incidents enregistrés");
+    return problems == 1 ? QStringLiteral("1 problem recorded") : number + QStringLiteral(" problems recorded");
+}
+
 QString LocalizedText::hoursText(double hours) const
 {
     const QString number = oneDecimal(hours);
@@ -101,6 +112,11 @@ QString LocalizedTextQml::minutesText(int lang, int minutes) const
 QString LocalizedTextQml::sessionCountText(int lang, int sessions) const
 {
     return LocalizedText(langFromIndex(lang)).sessionCountText(sessions);
+}
+
+QString LocalizedTextQml::problemCountText(int lang, int problems) const
+{
+    return LocalizedText(langFromIndex(lang)).problemCountText(problems);
 }
 
 QString LocalizedTextQml::hoursText(int lang, double hours) const

@@ -18,6 +18,8 @@ public:
     [[nodiscard]] QString pick(const QString &arabic, const QString &english, const QString &french = {}) const;
     [[nodiscard]] QString minutesText(int minutes) const;
     [[nodiscard]] QString sessionCountText(int sessions) const;
+    // The crash log's count: "1 problem recorded", "3 problems recorded".
+    [[nodiscard]] QString problemCountText(int problems) const;
     [[nodiscard]] QString hoursText(double hours) const;
 
     // `value` with exactly one decimal, rounded half up from the exact binary value: 0.25 -> "0.3",
@@ -45,6 +47,7 @@ public:
                              const QString &french = {}) const;
     Q_INVOKABLE QString minutesText(int lang, int minutes) const;
     Q_INVOKABLE QString sessionCountText(int lang, int sessions) const;
+    Q_INVOKABLE QString problemCountText(int lang, int problems) const;
     Q_INVOKABLE QString hoursText(int lang, double hours) const;
     Q_INVOKABLE QString oneDecimal(double value) const { return LocalizedText::oneDecimal(value); }
     // The product name: "Orlisk Focus", or its Arabic form.

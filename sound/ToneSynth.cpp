@@ -1,5 +1,7 @@
 #include "ToneSynth.h"
 
+#include "SoundLog.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -88,7 +90,8 @@ std::optional<QString> ensureFile(const QString &tempFolder, const QString &name
         if (!file.commit())
             return std::nullopt;
         return path;
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        qCWarning(lcSound) << "writing the sound file" << name << "in" << tempFolder << "failed:" << error.what();
         return std::nullopt;
     }
 }

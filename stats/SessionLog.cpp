@@ -3,6 +3,7 @@
 #include "LocalZoneCache.h"
 #include "PreferenceStore.h"
 #include "SessionRecordJson.h"
+#include "StatsLog.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,17 +22,21 @@ std::optional<QString> storedText(const PreferenceStore &store)
 {
     try {
         return store.getString(SessionLog::storeKey);
-    } catch (const PreferenceTypeError &) {
+    } catch (const PreferenceTypeError &error) {
+        // Read as the type it holds, below.
+        qCWarning(lcStats) << "reading the stored session log:" << error.what();
     }
     try {
         if (const std::optional<bool> value = store.getBool(SessionLog::storeKey))
             return *value ? QStringLiteral("true") : QStringLiteral("false");
     } catch (const PreferenceTypeError &) {
+        // Not a truth value either: a number, below (the first attempt has logged).
     }
     try {
         if (const std::optional<double> value = store.getDouble(SessionLog::storeKey))
             return QString::number(*value, 'g', 17);
-    } catch (const PreferenceTypeError &) {
+    } catch (const PreferenceTypeError &error) {
+        qCWarning(lcStats) << "the stored session log is of no readable type:" << error.what();
     }
     return std::nullopt;
 }
