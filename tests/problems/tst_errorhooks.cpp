@@ -27,7 +27,7 @@ private slots:
         QTest::newRow("abort") << "abort" << SIGABRT << 0 << "fatal signal SIGABRT \\(abort\\)" << "" << true;
         QTest::newRow("exception from an event handler")
             << "throw" << SIGABRT << 0 << "uncaught exception: thrown from a timer's handler"
-            << "handling event \\\\w+ for QGuiApplication" << true;
+            << "handling event \\w+ for QGuiApplication" << true;
         QTest::newRow("std::terminate") << "terminate" << SIGABRT << 0
                                         << "uncaught exception: thrown where nothing may escape" << "std::terminate"
                                         << true;
