@@ -1,28 +1,32 @@
 import QtQuick
-import QtQuick.Layouts
 import Orlisk.Problems
 import Orlisk.Ui
 
 // The caption of a group of the about panel: a small icon and the group's title, grey.
-RowLayout {
+Item {
     id: caption
 
     property string text
     property string icon
 
-    Layout.fillWidth: true
-    Layout.leftMargin: 6
-    Layout.rightMargin: 6
-    spacing: 6
+    implicitHeight: label.implicitHeight
 
     ProblemIcon {
-        Layout.preferredWidth: 14
-        Layout.preferredHeight: 14
+        id: glyph
+        anchors.left: parent.left
+        anchors.leftMargin: 6
+        anchors.verticalCenter: parent.verticalCenter
+        width: 14
+        height: 14
         name: caption.icon
         color: Theme.secondaryText
     }
     Text {
-        Layout.fillWidth: true
+        id: label
+        anchors.left: glyph.right
+        anchors.leftMargin: 6
+        anchors.right: parent.right
+        anchors.rightMargin: 6
         text: caption.text
         color: Theme.secondaryText
         font.pixelSize: 12

@@ -24,7 +24,8 @@ ColumnLayout {
             problems.recount()
     }
 
-    ColumnLayout {
+    // A positioner inside: shown only after the count has come, and laid out at once when it is.
+    Column {
         objectName: "problemReportsGroup"
         Layout.fillWidth: true
         visible: panel.problemCount > 0
@@ -32,17 +33,15 @@ ColumnLayout {
 
         AboutCaption {
             objectName: "problemReportsCaption"
+            width: parent.width
             text: qsTr("Problem reports")
             icon: "warning"
         }
-        Loader {
-            Layout.fillWidth: true
-            active: panel.problems !== null
-            sourceComponent: ProblemReportsCard {
-                objectName: "problemReportsCard"
-                problems: panel.problems
-                lang: panel.lang
-            }
+        ProblemReportsCard {
+            objectName: "problemReportsCard"
+            width: parent.width
+            problems: panel.problems
+            lang: panel.lang
         }
     }
 }

@@ -11,88 +11,94 @@ import Orlisk.Ui
 Rectangle {
     id: card
 
-    required property ProblemReports problems
+    // The crash log's side; the card shows nothing to act on without it.
+    property ProblemReports problems: null
     property int lang
 
     readonly property color amber: "#FFA726"
 
     Layout.fillWidth: true
-    implicitHeight: content.implicitHeight + 32
     radius: 16
     color: Theme.surface
 
-    ColumnLayout {
-        id: content
+    // Anchors and positioners rather than layouts: the card is laid out at once whenever it is shown.
+    implicitHeight: buttons.y + buttons.height + 10
+
+    Rectangle {
+        id: tile
+        objectName: "problemIconTile"
         anchors.left: parent.left
-        anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: 16
         anchors.leftMargin: 20
+        anchors.topMargin: 16
+        width: 40
+        height: 40
+        radius: 12
+        color: Qt.rgba(card.amber.r, card.amber.g, card.amber.b, 0.12)
+        ProblemIcon {
+            anchors.centerIn: parent
+            width: 22
+            height: 22
+            name: "warning"
+            color: card.amber
+        }
+    }
+
+    Column {
+        id: texts
+        anchors.left: tile.right
+        anchors.right: parent.right
+        anchors.top: tile.top
+        anchors.leftMargin: 14
         anchors.rightMargin: 20
-        spacing: 10
+        spacing: 4
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 14
+        Label {
+            objectName: "problemCount"
+            width: parent.width
+            text: LocalizedText.problemCountText(card.lang, card.problems ? card.problems.count : 0)
+            color: Theme.text
+            font.pixelSize: 15
+            font.weight: Font.DemiBold
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignLeft
+        }
+        Label {
+            objectName: "problemNote"
+            width: parent.width
+            text: qsTr("Technical details only — no personal data. Nothing is sent unless you send it.")
+            color: Theme.secondaryText
+            font.pixelSize: 12
+            wrapMode: Text.Wrap
+            lineHeight: 1.2
+            horizontalAlignment: Text.AlignLeft
+        }
+    }
 
-            Rectangle {
-                objectName: "problemIconTile"
-                Layout.alignment: Qt.AlignTop
-                implicitWidth: 40
-                implicitHeight: 40
-                radius: 12
-                color: Qt.rgba(card.amber.r, card.amber.g, card.amber.b, 0.12)
-                ProblemIcon {
-                    anchors.centerIn: parent
-                    width: 22
-                    height: 22
-                    name: "warning"
-                    color: card.amber
-                }
-            }
+    // At the trailing end, under the texts.
+    Row {
+        id: buttons
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        y: Math.max(tile.y + tile.height, texts.y + texts.height) + 8
+        spacing: 4
 
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 4
-
-                Label {
-                    objectName: "problemCount"
-                    Layout.fillWidth: true
-                    text: LocalizedText.problemCountText(card.lang, card.problems.count)
-                    color: Theme.text
-                    font.pixelSize: 15
-                    font.weight: Font.DemiBold
-                    wrapMode: Text.Wrap
-                    horizontalAlignment: Text.AlignLeft
-                }
-                Label {
-                    objectName: "problemNote"
-                    Layout.fillWidth: true
-                    text: qsTr("Technical details only — no personal data. Nothing is sent unless you send it.")
-                    color: Theme.secondaryText
-                    font.pixelSize: 12
-                    wrapMode: Text.Wrap
-                    lineHeight: 1.2
-                    horizontalAlignment: Text.AlignLeft
-                }
+        CardTextButton {
+            objectName: "deleteProblemsButton"
+            text: qsTr("Delete")
+            textColor: Theme.secondaryText
+            onClicked: {
+                if (card.problems)
+                    card.problems.deleteLog()
             }
         }
-
-        RowLayout {
-            Layout.alignment: Qt.AlignRight
-            spacing: 4
-
-            CardTextButton {
-                objectName: "deleteProblemsButton"
-                text: qsTr("Delete")
-                textColor: Theme.secondaryText
-                onClicked: card.problems.deleteLog()
-            }
-            CardTextButton {
-                objectName: "sendProblemsButton"
-                text: qsTr("Send to us")
-                textColor: Theme.accent
-                onClicked: card.problems.send()
+        CardTextButton {
+            objectName: "sendProblemsButton"
+            text: qsTr("Send to us")
+            textColor: Theme.accent
+            onClicked: {
+                if (card.problems)
+                    card.problems.send()
             }
         }
     }

@@ -30,9 +30,6 @@ ApplicationWindow {
         color: Theme.background
     }
 
-    LayoutMirroring.enabled: Qt.application.layoutDirection === Qt.RightToLeft
-    LayoutMirroring.childrenInherit: true
-
     ColumnLayout {
         id: column
         anchors.fill: parent

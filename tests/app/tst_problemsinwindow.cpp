@@ -157,8 +157,13 @@ private slots:
             return;
         QQuickItem *send = program.item("sendProblemsButton");
         // The page's height settles over a few frames: scroll until the buttons are in the window.
-        QTRY_VERIFY((program.scrollToEnd(), QRectF(QPointF(), program.window->size())
-                                                  .contains(send->mapRectToScene(QRectF(0, 0, send->width(), send->height())))));
+        const auto sendRect = [&] { return send->mapRectToScene(QRectF(0, 0, send->width(), send->height())); };
+        QTRY_VERIFY2((program.scrollToEnd(), QRectF(QPointF(), program.window->size()).contains(sendRect())),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4 contentHeight %5 contentY %6")
+                                    .arg(sendRect().x()).arg(sendRect().y()).arg(sendRect().width())
+                                    .arg(sendRect().height())
+                                    .arg(program.item("settingsFlickable")->property("contentHeight").toDouble())
+                                    .arg(program.item("settingsFlickable")->property("contentY").toDouble())));
         QCOMPARE(program.item("problemCount")->property("text").toString(), countText);
 
         program.click("sendProblemsButton");
