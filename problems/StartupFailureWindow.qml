@@ -131,6 +131,7 @@ ApplicationWindow {
                 objectName: "openFolderButton"
                 text: qsTr("Open folder")
                 flat: true
+                font.capitalization: Font.MixedCase
                 Material.foreground: Theme.accent
                 onClicked: window.failure.openFolder()
             }
@@ -138,6 +139,7 @@ ApplicationWindow {
                 objectName: "quitButton"
                 text: qsTr("Quit")
                 highlighted: true
+                font.capitalization: Font.MixedCase
                 Material.accent: Theme.accent
                 onClicked: Qt.quit()
             }
