@@ -55,10 +55,12 @@ cmake --build "$build"
 qt_include=/usr/include/x86_64-linux-gnu/qt6
 if [ -f "$qt_include/QtCore/QObject" ]; then
     echo "Compiling the Qt-side Windows sources (syntax only)"
-    for source in "$root"/platform/windows/{SingleInstanceGuard,SystemLaunchAtStartup,ExecutablePath}.cpp; do
+    for source in "$root"/platform/windows/{SingleInstanceGuard,SystemLaunchAtStartup,ExecutablePath}.cpp \
+                  "$root"/problems/windows/{StackTrace,SystemInfo}.cpp; do
         "$compiler" -std=c++20 -fsyntax-only -w \
             -I"$qt_include" -I"$qt_include/QtCore" -I"$qt_include/QtNetwork" \
             -I"$root/platform" -I"$root/platform/windows" -I"$root/settings" \
+            -I"$root/problems" -I"$root/problems/windows" \
             -DUNICODE -D_UNICODE -DNOMINMAX -DWIN32_LEAN_AND_MEAN "$source"
     done
 fi
