@@ -9,6 +9,7 @@
 #include "SystemInfo.h"
 #include "TimerOutlets.h"
 #include "ExecutablePath.h"
+#include "InterfaceLanguage.h"
 #include "MainWindow.h"
 #include "PreferenceStore.h"
 #include "SettingsController.h"
@@ -151,6 +152,8 @@ int runApplication(QGuiApplication &app)
     QQmlApplicationEngine engine;
     watchQmlErrors(engine);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // The stored language's catalogue before the first text is made; the frame follows later changes.
+    InterfaceLanguage::apply(root.settingsController()->settings().lang(), &engine);
     engine.setInitialProperties({{QStringLiteral("appRoot"), QVariant::fromValue(&root)},
                                  {QStringLiteral("mainWindow"), QVariant::fromValue(&mainWindow)}});
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },

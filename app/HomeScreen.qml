@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Orlisk.App
-import Orlisk.Settings
 import Orlisk.Timer
 
 // What the user sees after the first-run guide: the title bar across the top and, below it, the navigation
@@ -20,20 +19,13 @@ FocusScope {
     property int pageIndex: 0
     onPageIndexChanged: pages.children[pageIndex].forceActiveFocus()
 
-    readonly property int lang: appRoot.settingsController.settings.lang
-
-    readonly property var navigationLabels: [
-        LocalizedText.pick(lang, "التايمر", "Timer", "Minuteur"),
-        LocalizedText.pick(lang, "إحصائيات", "Stats", "Stats"),
-        LocalizedText.pick(lang, "الإعدادات", "Settings", "Paramètres"),
-    ]
+    readonly property var navigationLabels: [qsTr("Timer"), qsTr("Stats"), qsTr("Settings")]
 
     TitleBar {
         id: titleBar
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        lang: home.lang
 
         onDragStarted: home.mainWindow.startWindowDrag()
         onDoubleClicked: home.mainWindow.toggleMaximize()

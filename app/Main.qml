@@ -19,7 +19,7 @@ ApplicationWindow {
     readonly property var settings: controller.settings
     readonly property bool rightToLeft: settings.rightToLeft
     // The frame's title: the product name in the interface language. The system window title stays the same.
-    readonly property string frameTitle: LocalizedText.productName(settings.lang)
+    readonly property string frameTitle: LocalizedText.productName()
     // The brightness in use: the theme mode, or the system's setting in mode system.
     readonly property bool resolvedDark: settings.themeMode === AppThemeMode.Dark
                                          || (settings.themeMode === AppThemeMode.System && appRoot.systemDark)
@@ -42,6 +42,11 @@ ApplicationWindow {
     onResolvedDarkChanged: Theme.dark = resolvedDark
 
     // The page background (0xFFF4F4F6 light, 0xFF0D0D0D dark) under every page.
+    // The catalogue of the settings' language: every text below changes at once when it changes.
+    InterfaceLanguage {
+        controller: window.controller
+    }
+
     background: Rectangle {
         objectName: "pageBackground"
         color: Theme.background

@@ -9,9 +9,6 @@ import Orlisk.Ui
 Rectangle {
     id: bar
 
-    // AppLang index of the interface language.
-    property int lang: 0
-
     signal dragStarted()
     signal doubleClicked()
     signal minimizeClicked()
@@ -22,12 +19,6 @@ Rectangle {
     color: Theme.surface
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
-
-    readonly property var texts: ({
-        minimize: LocalizedText.pick(lang, "تصغير", "Minimize", "Réduire"),
-        maximize: LocalizedText.pick(lang, "تكبير", "Maximize", "Agrandir"),
-        close: LocalizedText.pick(lang, "إغلاق", "Close", "Fermer"),
-    })
 
     // Under the buttons, which take their own presses. The system move starts once the pointer has moved
     // past the drag threshold, so that a double click still reaches the bar; the system keeps the release,
@@ -72,7 +63,7 @@ Rectangle {
         Label {
             objectName: "productName"
             anchors.verticalCenter: parent.verticalCenter
-            text: LocalizedText.productName(bar.lang)
+            text: LocalizedText.productName()
             color: Theme.text
             font.pixelSize: 13
             font.weight: Font.Medium
@@ -87,19 +78,19 @@ Rectangle {
         TitleBarButton {
             objectName: "minimizeButton"
             glyph: "minimize"
-            toolTipText: bar.texts.minimize
+            toolTipText: qsTr("Minimize")
             onClicked: bar.minimizeClicked()
         }
         TitleBarButton {
             objectName: "maximizeButton"
             glyph: "maximize"
-            toolTipText: bar.texts.maximize
+            toolTipText: qsTr("Maximize")
             onClicked: bar.maximizeClicked()
         }
         TitleBarButton {
             objectName: "closeButton"
             glyph: "close"
-            toolTipText: bar.texts.close
+            toolTipText: qsTr("Close")
             onClicked: bar.closeClicked()
         }
     }

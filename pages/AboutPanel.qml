@@ -10,7 +10,6 @@ import Orlisk.Ui
 ColumnLayout {
     id: panel
 
-    property int lang
     // The crash log's side of the Problem reports card; none: no card.
     property ProblemReports problems: null
     // The number of entries in the crash log, counted when the panel is made; "Delete" makes it 0.
@@ -41,7 +40,6 @@ ColumnLayout {
             objectName: "problemReportsCard"
             width: parent.width
             problems: panel.problems
-            lang: panel.lang
         }
     }
 }

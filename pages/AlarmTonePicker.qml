@@ -9,7 +9,6 @@ import Orlisk.Ui
 ColumnLayout {
     id: picker
 
-    property int lang
     // The stored tone index; no chip is selected when it is outside 0 … 4.
     property int selectedIndex
 
@@ -31,7 +30,7 @@ ColumnLayout {
         Layout.leftMargin: 20
         Layout.rightMargin: 20
         Layout.topMargin: 14
-        text: SettingsTexts.text(picker.lang, "alarmTone")
+        text: qsTr("Alarm Tone")
         color: Theme.text
         font.pixelSize: 15
         horizontalAlignment: Text.AlignLeft
@@ -46,35 +45,35 @@ ColumnLayout {
 
         SettingsChip {
             objectName: "toneChip0"
-            text: SettingsTexts.text(picker.lang, "tone0")
+            text: qsTr("Chime")
             iconName: "chime"
             selected: picker.selectedIndex === 0
             onClicked: picker.tap(0)
         }
         SettingsChip {
             objectName: "toneChip1"
-            text: SettingsTexts.text(picker.lang, "tone1")
+            text: qsTr("Digital")
             iconName: "digital"
             selected: picker.selectedIndex === 1
             onClicked: picker.tap(1)
         }
         SettingsChip {
             objectName: "toneChip2"
-            text: SettingsTexts.text(picker.lang, "tone2")
+            text: qsTr("Pulse")
             iconName: "pulse"
             selected: picker.selectedIndex === 2
             onClicked: picker.tap(2)
         }
         SettingsChip {
             objectName: "toneChip3"
-            text: SettingsTexts.text(picker.lang, "tone3")
+            text: qsTr("Marimba")
             iconName: "marimba"
             selected: picker.selectedIndex === 3
             onClicked: picker.tap(3)
         }
         SettingsChip {
             objectName: "toneChip4"
-            text: SettingsTexts.text(picker.lang, "tone4")
+            text: qsTr("Zen")
             iconName: "zen"
             selected: picker.selectedIndex === 4
             onClicked: picker.tap(4)

@@ -10,7 +10,6 @@ import Orlisk.Settings
 ColumnLayout {
     id: picker
 
-    property int lang
     // The stored interval in minutes.
     property int selectedMinutes
 
@@ -30,7 +29,7 @@ ColumnLayout {
         Label {
             objectName: "awarenessTitle"
             Layout.fillWidth: true
-            text: SettingsTexts.text(picker.lang, "gentleChimeEvery")
+            text: qsTr("Gentle chime every")
             color: Theme.text
             font.pixelSize: 15
             elide: Text.ElideRight
@@ -42,7 +41,7 @@ ColumnLayout {
             objectName: "listenButton"
             flat: true
             focusPolicy: Qt.StrongFocus
-            text: SettingsTexts.text(picker.lang, "listen")
+            text: qsTr("Listen")
             leftPadding: 10
             rightPadding: 12
             topPadding: 4
@@ -81,7 +80,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.leftMargin: 20
         Layout.rightMargin: 20
-        text: SettingsTexts.text(picker.lang, "gentleChimeExplanation")
+        text: qsTr("A soft sound while you work, so hours do not slip by unnoticed. It never stops the session.")
         color: Theme.secondaryText
         font.pixelSize: 13
         wrapMode: Text.Wrap
@@ -98,37 +97,37 @@ ColumnLayout {
 
         SettingsChip {
             objectName: "awarenessChip0"
-            text: SettingsTexts.text(picker.lang, "off")
+            text: qsTr("Off")
             selected: picker.selectedMinutes === 0
             onClicked: picker.intervalChosen(0)
         }
         SettingsChip {
             objectName: "awarenessChip15"
-            text: LocalizedText.minutesText(picker.lang, 15)
+            text: LocalizedText.minutesText(15)
             selected: picker.selectedMinutes === 15
             onClicked: picker.intervalChosen(15)
         }
         SettingsChip {
             objectName: "awarenessChip30"
-            text: LocalizedText.minutesText(picker.lang, 30)
+            text: LocalizedText.minutesText(30)
             selected: picker.selectedMinutes === 30
             onClicked: picker.intervalChosen(30)
         }
         SettingsChip {
             objectName: "awarenessChip45"
-            text: LocalizedText.minutesText(picker.lang, 45)
+            text: LocalizedText.minutesText(45)
             selected: picker.selectedMinutes === 45
             onClicked: picker.intervalChosen(45)
         }
         SettingsChip {
             objectName: "awarenessChip60"
-            text: LocalizedText.minutesText(picker.lang, 60)
+            text: LocalizedText.minutesText(60)
             selected: picker.selectedMinutes === 60
             onClicked: picker.intervalChosen(60)
         }
         SettingsChip {
             objectName: "awarenessChip90"
-            text: LocalizedText.minutesText(picker.lang, 90)
+            text: LocalizedText.minutesText(90)
             selected: picker.selectedMinutes === 90
             onClicked: picker.intervalChosen(90)
         }

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Orlisk.Settings
 
-// Three chips in one row, en, ar, fr, each labelled in its own language whatever the current one.
+// Three chips in one row, en, ar, fr, each labelled in its own language whatever the current one: these names
+// are not translated. A new language is one more chip here (and its catalogue and AppLang value).
 RowLayout {
     id: picker
 
@@ -21,19 +22,19 @@ RowLayout {
 
     SettingsChip {
         objectName: "languageChip0"
-        text: SettingsTexts.languageNames[AppLang.En]
+        text: "English"
         selected: picker.selectedLang === AppLang.En
         onClicked: picker.langChosen(AppLang.En)
     }
     SettingsChip {
         objectName: "languageChip1"
-        text: SettingsTexts.languageNames[AppLang.Ar]
+        text: "العربية"
         selected: picker.selectedLang === AppLang.Ar
         onClicked: picker.langChosen(AppLang.Ar)
     }
     SettingsChip {
         objectName: "languageChip2"
-        text: SettingsTexts.languageNames[AppLang.Fr]
+        text: "Français"
         selected: picker.selectedLang === AppLang.Fr
         onClicked: picker.langChosen(AppLang.Fr)
     }

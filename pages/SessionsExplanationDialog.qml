@@ -7,7 +7,6 @@ import Orlisk.Ui
 Dialog {
     id: dialog
 
-    property int lang
     property bool rightToLeft: false
 
     parent: Overlay.overlay
@@ -22,7 +21,7 @@ Dialog {
     bottomPadding: 8
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
-    title: SettingsTexts.text(lang, "sessionsBeforeLongBreak")
+    title: qsTr("Sessions Before Long Break")
 
     background: Rectangle {
         radius: 16
@@ -60,7 +59,7 @@ Dialog {
             id: body
             objectName: "dialogBody"
             width: bodyView.width
-            text: SettingsTexts.text(dialog.lang, "sessionsExplanation")
+            text: qsTr("This is how many work sessions you complete before taking a long break instead of the usual short one. Set to 4, for example: you get a short break after each session, and a long one after the 4th.\n\nWhy it matters: focus naturally fades the longer you work, and short breaks alone aren't enough to recharge over a long day. A longer break — a real walk, a proper meal — gives your mind and body time to actually recover, cutting mental fatigue and helping you stay productive without burning out.")
             color: Theme.secondaryText
             font.pixelSize: Theme.bodySize
             wrapMode: Text.Wrap
@@ -83,7 +82,7 @@ Dialog {
             anchors.verticalCenter: parent.verticalCenter
             flat: true
             focusPolicy: Qt.StrongFocus
-            text: SettingsTexts.text(dialog.lang, "gotIt")
+            text: qsTr("Got it")
             Accessible.name: text
             onClicked: dialog.close()
             Keys.onReturnPressed: dialog.close()

@@ -20,17 +20,12 @@ Item {
     property ProblemReports problems: null
 
     readonly property var settings: controller.settings
-    readonly property int lang: settings.lang
     readonly property alias flickable: flick
     readonly property alias explanationDialog: sessionsDialog
 
     // One settings update: the latest record (also one not yet notified) with one field replaced.
     function store(key, value) {
         controller.update(controller.settings.with(key, value))
-    }
-
-    function t(role) {
-        return SettingsTexts.text(lang, role)
     }
 
     // Scrolls so that `item` (inside the page) is fully visible, with the page margin around it.
@@ -85,7 +80,7 @@ Item {
             Label {
                 objectName: "pageTitle"
                 Layout.fillWidth: true
-                text: screen.t("title")
+                text: qsTr("Settings")
                 color: Theme.text
                 font.pixelSize: 30
                 // Light faces often lack Arabic letters; a fallback face would break their joining.
@@ -96,43 +91,43 @@ Item {
 
             SettingsSection {
                 objectName: "timerDurationsSection"
-                title: screen.t("timerDurations")
+                title: qsTr("Timer Durations")
 
                 SliderSetting {
                     objectName: "workMinutesRow"
-                    label: screen.t("workSession")
+                    label: qsTr("Work Session")
                     from: 10; to: 90; divisions: 16
                     value: screen.settings.workMinutes
-                    valueText: LocalizedText.minutesText(screen.lang, Math.trunc(current))
+                    valueText: LocalizedText.minutesText(Math.trunc(current))
                     onMoved: (v) => screen.store("workMinutes", Math.trunc(v))
                 }
                 SettingsDivider {}
                 SliderSetting {
                     objectName: "shortBreakMinutesRow"
-                    label: screen.t("shortBreak")
+                    label: qsTr("Short Break")
                     from: 2; to: 30; divisions: 28
                     value: screen.settings.shortBreakMinutes
-                    valueText: LocalizedText.minutesText(screen.lang, Math.trunc(current))
+                    valueText: LocalizedText.minutesText(Math.trunc(current))
                     onMoved: (v) => screen.store("shortBreakMinutes", Math.trunc(v))
                 }
                 SettingsDivider {}
                 SliderSetting {
                     objectName: "longBreakMinutesRow"
-                    label: screen.t("longBreak")
+                    label: qsTr("Long Break")
                     from: 10; to: 60; divisions: 10
                     value: screen.settings.longBreakMinutes
-                    valueText: LocalizedText.minutesText(screen.lang, Math.trunc(current))
+                    valueText: LocalizedText.minutesText(Math.trunc(current))
                     onMoved: (v) => screen.store("longBreakMinutes", Math.trunc(v))
                 }
                 SettingsDivider {}
                 SliderSetting {
                     objectName: "sessionsBeforeLongBreakRow"
-                    label: screen.t("sessionsBeforeLongBreak")
+                    label: qsTr("Sessions Before Long Break")
                     from: 2; to: 8; divisions: 6
                     value: screen.settings.sessionsBeforeLongBreak
                     valueText: String(Math.trunc(current))
                     hasExplanation: true
-                    explanationButtonText: screen.t("aboutThisSetting")
+                    explanationButtonText: qsTr("About this setting")
                     onExplanationRequested: sessionsDialog.open()
                     onMoved: (v) => screen.store("sessionsBeforeLongBreak", Math.trunc(v))
                 }
@@ -140,11 +135,11 @@ Item {
 
             SettingsSection {
                 objectName: "dailyGoalSection"
-                title: screen.t("dailyGoal")
+                title: qsTr("Daily Goal")
 
                 SliderSetting {
                     objectName: "dailyGoalHoursRow"
-                    label: screen.t("workHoursGoal")
+                    label: qsTr("Work Hours Goal")
                     from: 1; to: 12; divisions: 11
                     value: screen.settings.dailyGoalHours
                     // "h" in every language.
@@ -155,11 +150,11 @@ Item {
 
             SettingsSection {
                 objectName: "soundSection"
-                title: screen.t("sound")
+                title: qsTr("Sound")
 
                 SwitchSetting {
                     objectName: "soundEnabledRow"
-                    title: screen.t("enableSound")
+                    title: qsTr("Enable Sound Alert")
                     checked: screen.settings.soundEnabled
                     onToggled: (on) => screen.store("soundEnabled", on)
                 }
@@ -171,7 +166,7 @@ Item {
                 SliderSetting {
                     objectName: "soundVolumeRow"
                     visible: screen.settings.soundEnabled
-                    label: screen.t("volume")
+                    label: qsTr("Volume")
                     from: 0; to: 1; divisions: 10
                     value: screen.settings.soundVolume
                     // Truncated, not rounded; "%" in every language.
@@ -185,7 +180,6 @@ Item {
                 AlarmTonePicker {
                     objectName: "alarmTonePicker"
                     visible: screen.settings.soundEnabled
-                    lang: screen.lang
                     selectedIndex: screen.settings.alarmTone
                     onToneChosen: (i) => screen.store("alarmTone", i)
                     onPreviewRequested: (i) => {
@@ -200,8 +194,8 @@ Item {
                 SwitchSetting {
                     objectName: "gentleAlarmRow"
                     visible: screen.settings.soundEnabled
-                    title: screen.t("gentleEndings")
-                    subtitle: screen.t("gentleEndingsSubtitle")
+                    title: qsTr("Gentle endings")
+                    subtitle: qsTr("A soft chime one minute before a session or break ends, then an alarm that rises slowly instead of starting loud.")
                     checked: screen.settings.gentleAlarm
                     onToggled: (on) => screen.store("gentleAlarm", on)
                 }
@@ -209,11 +203,10 @@ Item {
 
             SettingsSection {
                 objectName: "timeAwarenessSection"
-                title: screen.t("timeAwareness")
+                title: qsTr("Time awareness")
 
                 AwarenessPicker {
                     objectName: "awarenessPicker"
-                    lang: screen.lang
                     selectedMinutes: screen.settings.awarenessChimeMinutes
                     onIntervalChosen: (minutes) => screen.store("awarenessChimeMinutes", minutes)
                     onListenRequested: {
@@ -225,18 +218,18 @@ Item {
 
             SettingsSection {
                 objectName: "autoStartSection"
-                title: screen.t("autoStart")
+                title: qsTr("Auto Start")
 
                 SwitchSetting {
                     objectName: "autoStartBreaksRow"
-                    title: screen.t("autoStartBreaks")
+                    title: qsTr("Auto Start Breaks")
                     checked: screen.settings.autoStartBreaks
                     onToggled: (on) => screen.store("autoStartBreaks", on)
                 }
                 SettingsDivider {}
                 SwitchSetting {
                     objectName: "autoStartWorkRow"
-                    title: screen.t("autoStartWork")
+                    title: qsTr("Auto Start Work Sessions")
                     checked: screen.settings.autoStartWork
                     onToggled: (on) => screen.store("autoStartWork", on)
                 }
@@ -244,12 +237,12 @@ Item {
 
             SettingsSection {
                 objectName: "systemSection"
-                title: screen.t("system")
+                title: qsTr("System")
 
                 // The controller writes or removes the system's start entry when this field changes.
                 SwitchSetting {
                     objectName: "launchAtStartupRow"
-                    title: screen.t("launchAtStartup")
+                    title: qsTr("Launch at Windows Startup")
                     checked: screen.settings.launchAtStartup
                     onToggled: (on) => screen.store("launchAtStartup", on)
                 }
@@ -257,11 +250,10 @@ Item {
 
             SettingsSection {
                 objectName: "appearanceSection"
-                title: screen.t("appearance")
+                title: qsTr("Appearance")
 
                 ThemePicker {
                     objectName: "themePicker"
-                    lang: screen.lang
                     selectedMode: screen.settings.themeMode
                     onModeChosen: (mode) => screen.store("themeMode", mode)
                 }
@@ -269,11 +261,11 @@ Item {
 
             SettingsSection {
                 objectName: "languageSection"
-                title: screen.t("language")
+                title: qsTr("Language")
 
                 LanguagePicker {
                     objectName: "languagePicker"
-                    selectedLang: screen.lang
+                    selectedLang: screen.settings.lang
                     onLangChosen: (l) => screen.store("lang", l)
                 }
             }
@@ -283,7 +275,6 @@ Item {
                 // 28 units below the last section, 32 units of space under it.
                 Layout.topMargin: 28 - column.spacing
                 Layout.bottomMargin: 32
-                lang: screen.lang
                 problems: screen.problems
             }
         }
@@ -292,7 +283,6 @@ Item {
     SessionsExplanationDialog {
         id: sessionsDialog
         objectName: "sessionsExplanationDialog"
-        lang: screen.lang
         rightToLeft: screen.settings.rightToLeft
     }
 }

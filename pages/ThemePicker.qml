@@ -6,7 +6,6 @@ import Orlisk.Settings
 RowLayout {
     id: picker
 
-    property int lang
     // The stored AppThemeMode.
     property int selectedMode
 
@@ -24,7 +23,7 @@ RowLayout {
         objectName: "themeChip0"
         Layout.fillWidth: true
         Layout.preferredWidth: 1
-        text: SettingsTexts.text(picker.lang, "themeSystem")
+        text: qsTr("System")
         selected: picker.selectedMode === AppThemeMode.System
         onClicked: picker.modeChosen(AppThemeMode.System)
     }
@@ -32,7 +31,7 @@ RowLayout {
         objectName: "themeChip1"
         Layout.fillWidth: true
         Layout.preferredWidth: 1
-        text: SettingsTexts.text(picker.lang, "themeLight")
+        text: qsTr("Light")
         selected: picker.selectedMode === AppThemeMode.Light
         onClicked: picker.modeChosen(AppThemeMode.Light)
     }
@@ -40,7 +39,7 @@ RowLayout {
         objectName: "themeChip2"
         Layout.fillWidth: true
         Layout.preferredWidth: 1
-        text: SettingsTexts.text(picker.lang, "themeDark")
+        text: qsTr("Dark")
         selected: picker.selectedMode === AppThemeMode.Dark
         onClicked: picker.modeChosen(AppThemeMode.Dark)
     }

@@ -47,6 +47,17 @@ void ProblemReports::deleteLog()
     setCount(0);
 }
 
+QString ProblemReports::countText(int count) const
+{
+    m_language.touch(this);
+    return problemCountText(count);
+}
+
+QString ProblemReports::problemCountText(int count)
+{
+    return tr("%n problem(s) recorded", "the number of entries in the crash log", count);
+}
+
 QString ProblemReports::subjectLabel()
 {
     return tr("Crash report");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LocalizedText.h"
 #include "SupportMail.h"
 
 #include <QObject>
@@ -40,6 +41,10 @@ public:
     // Deletes the log; the count becomes 0.
     Q_INVOKABLE void deleteLog();
 
+    // "1 problem recorded", "3 problems recorded", in the interface language; a binding that shows it follows
+    // a change of language.
+    Q_INVOKABLE QString countText(int count) const;
+    [[nodiscard]] static QString problemCountText(int count);
     [[nodiscard]] static QString subjectLabel();
     [[nodiscard]] static QString reportCopiedText();
 
@@ -55,4 +60,5 @@ private:
     SupportMailFacts m_facts;
     Outlets m_outlets;
     int m_count = 0;
+    LanguageDependency m_language;
 };

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Orlisk.Problems
-import Orlisk.Settings
 import Orlisk.Ui
 
 // The card of the crash log on the settings page: an amber icon tile, the number of problems recorded and a
@@ -13,7 +12,6 @@ Rectangle {
 
     // The crash log's side; the card shows nothing to act on without it.
     property ProblemReports problems: null
-    property int lang
 
     readonly property color amber: "#FFA726"
 
@@ -56,7 +54,7 @@ Rectangle {
         Label {
             objectName: "problemCount"
             width: parent.width
-            text: LocalizedText.problemCountText(card.lang, card.problems ? card.problems.count : 0)
+            text: card.problems ? card.problems.countText(card.problems.count) : ""
             color: Theme.text
             font.pixelSize: 15
             font.weight: Font.DemiBold

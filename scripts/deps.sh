@@ -5,13 +5,13 @@ set -euo pipefail
 
 build_packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-declarative-dev qt6-tools-dev-tools
+    qt6-base-dev qt6-declarative-dev qt6-tools-dev-tools qt6-tools-dev qt6-l10n-tools
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-window
     qml6-module-qtquick-templates qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick-shapes
     libgl1-mesa-dri fonts-dejavu-core
 )
 test_packages=(
-    qml6-module-qttest libgtest-dev libbenchmark-dev
+    qml6-module-qttest libgtest-dev libbenchmark-dev python3
     xvfb openbox xdotool imagemagick x11-utils
     mingw-w64 wine wine64 dbus-daemon
     pipewire pipewire-bin wireplumber

@@ -1,75 +1,31 @@
 #include "LocalizedText.h"
 
+#include <QJSEngine>
+
 #include <cmath>
 #include <cstdio>
 
-namespace {
-
-AppLang langFromIndex(int index)
+QString LocalizedText::productName()
 {
-    return index == 1 ? AppLang::ar : index == 2 ? AppLang::fr : AppLang::en;
+    return tr("Orlisk Focus", "the product name");
 }
 
-} // namespace
-
-QString LocalizedText::pick(const QString &arabic, const QString &english, const QString &french) const
+QString LocalizedText::minutesText(int minutes)
 {
-    switch (m_lang) {
-    case AppLang::ar:
-        return arabic;
-    case AppLang::fr:
-        return french.isEmpty() ? english : french;
-    case AppLang::en:
-        break;
-    }
-    return english;
+    return tr("%n min", "a number of minutes", minutes);
 }
 
-QString LocalizedText::arabicCount(int n, const QString &one, const QString &two, const QString &plural,
-                                   const QString &singular)
+QString LocalizedText::sessionCountText(int sessions)
 {
-    if (n == 1)
-        return one;
-    if (n == 2)
-        return two;
-    const int r = ((n % 100) + 100) % 100;
-    const QString number = QString::number(n);
-    if (r >= 3 && r <= 10)
-        return number + u' ' + plural;
-    return number + u' ' + singular;
+    // French counts 0 with the singular, as Qt's French plural forms do; this count writes "0 sessions".
+    if (sessions == 0)
+        return tr("0 sessions", "no work sessions");
+    return tr("%n session(s)", "a number of work sessions", sessions);
 }
 
-QString LocalizedText::minutesText(int minutes) const
+QString LocalizedText::hoursText(double hours)
 {
-    if (m_lang == AppLang::ar)
-        return arabicCount(minutes, QStringLiteral("دقيقة واحدة"), QStringLiteral("دقيقتان"), QStringLiteral("دقائق"),
-                           QStringLiteral("دقيقة"));
-    return QString::number(minutes) + QStringLiteral(" min");
-}
-
-QString LocalizedText::sessionCountText(int sessions) const
-{
-    if (m_lang == AppLang::ar)
-        return arabicCount(sessions, QStringLiteral("جلسة واحدة"), QStringLiteral("جلستان"), QStringLiteral("جلسات"),
-                           QStringLiteral("جلسة"));
-    return QString::number(sessions) + (sessions == 1 ? QStringLiteral(" session") : QStringLiteral(" sessions"));
-}
-
-QString LocalizedText::problemCountText(int problems) const
-{
-    if (m_lang == AppLang::ar)
-        return arabicCount(problems, QStringLiteral("مشكلة واحدة متسجّلة"), QStringLiteral("مشكلتان متسجّلتان"),
-                           QStringLiteral("مشاكل متسجّلة"), QStringLiteral("مشكلة متسجّلة"));
-    const QString number = QString::number(problems);
-    if (m_lang == AppLang::fr)
-        return problems == 1 ? QStringLiteral("1 incident enregistré") : number + QStringLiteral(" incidents enregistrés");
-    return problems == 1 ? QStringLiteral("1 problem recorded") : number + QStringLiteral(" problems recorded");
-}
-
-QString LocalizedText::hoursText(double hours) const
-{
-    const QString number = oneDecimal(hours);
-    return pick(number + QStringLiteral(" س"), number + u'h', number + QStringLiteral(" h"));
+    return tr("%1h", "hours with one decimal").arg(oneDecimal(hours));
 }
 
 QString LocalizedText::oneDecimal(double value)
@@ -99,32 +55,38 @@ QString LocalizedText::oneDecimal(double value)
     return (negative ? QStringLiteral("-") : QString()) + QString::fromLatin1(whole) + u'.' + QChar(u'0' + tenth);
 }
 
-QString LocalizedTextQml::pick(int lang, const QString &arabic, const QString &english, const QString &french) const
+void LanguageDependency::touch(const QObject *self) const
 {
-    return LocalizedText(langFromIndex(lang)).pick(arabic, english, french);
+    QJSEngine *engine = qjsEngine(self);
+    if (!engine)
+        return;
+    // Reading the language from script code is what registers the dependency with the binding being
+    // evaluated; a read from C++ would not.
+    if (!m_reader.isCallable())
+        m_reader = engine->evaluate(QStringLiteral("(function() { return Qt.uiLanguage })"));
+    m_reader.call();
 }
 
-QString LocalizedTextQml::minutesText(int lang, int minutes) const
+QString LocalizedTextQml::productName() const
 {
-    return LocalizedText(langFromIndex(lang)).minutesText(minutes);
+    m_language.touch(this);
+    return LocalizedText::productName();
 }
 
-QString LocalizedTextQml::sessionCountText(int lang, int sessions) const
+QString LocalizedTextQml::minutesText(int minutes) const
 {
-    return LocalizedText(langFromIndex(lang)).sessionCountText(sessions);
+    m_language.touch(this);
+    return LocalizedText::minutesText(minutes);
 }
 
-QString LocalizedTextQml::problemCountText(int lang, int problems) const
+QString LocalizedTextQml::sessionCountText(int sessions) const
 {
-    return LocalizedText(langFromIndex(lang)).problemCountText(problems);
+    m_language.touch(this);
+    return LocalizedText::sessionCountText(sessions);
 }
 
-QString LocalizedTextQml::hoursText(int lang, double hours) const
+QString LocalizedTextQml::hoursText(double hours) const
 {
-    return LocalizedText(langFromIndex(lang)).hoursText(hours);
-}
-
-QString LocalizedTextQml::productName(int lang) const
-{
-    return LocalizedText(langFromIndex(lang)).pick(QStringLiteral("أورليسك فوكس"), QStringLiteral("Orlisk Focus"));
+    m_language.touch(this);
+    return LocalizedText::hoursText(hours);
 }

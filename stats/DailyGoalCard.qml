@@ -12,16 +12,11 @@ Rectangle {
     required property SessionLog sessionLog
     required property SettingsController controller
 
-    readonly property int lang: controller.settings.lang
     readonly property int goalHours: controller.settings.dailyGoalHours
     readonly property real todayMinutes: sessionLog.todayMinutes
     readonly property bool reached: StatsText.goalReached(todayMinutes, goalHours)
     readonly property real progress: StatsText.goalProgress(todayMinutes, goalHours)
     readonly property color stateColor: reached ? Theme.secondary : Theme.accent
-
-    function tr(arabic, english, french) {
-        return LocalizedText.pick(lang, arabic, english, french)
-    }
 
     color: Theme.surface
     radius: 16
@@ -48,7 +43,7 @@ Rectangle {
             Text {
                 objectName: "goalTitle"
                 Layout.fillWidth: true
-                text: card.tr("الهدف اليومي", "Daily Goal", "Objectif du jour")
+                text: qsTr("Daily Goal")
                 color: Theme.text
                 font.pixelSize: 14
                 font.weight: Font.Medium
@@ -56,7 +51,7 @@ Rectangle {
             }
             Text {
                 objectName: "goalProgressText"
-                text: StatsText.goalProgressText(card.lang, card.todayMinutes / 60, card.goalHours)
+                text: StatsText.goalProgressText(card.todayMinutes / 60, card.goalHours)
                 color: card.reached ? Theme.secondary : Theme.text
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
@@ -90,8 +85,7 @@ Rectangle {
             objectName: "goalReachedLine"
             Layout.fillWidth: true
             visible: card.reached
-            text: card.tr("وصلت الهدف! عمل رائع اليوم.", "Goal reached! Great work today.",
-                          "Objectif atteint ! Belle journée de travail.")
+            text: qsTr("Goal reached! Great work today.")
             color: Theme.secondary
             font.pixelSize: 13
             wrapMode: Text.WordWrap

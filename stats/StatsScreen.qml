@@ -13,17 +13,14 @@ Item {
     required property SettingsController controller
 
     readonly property var settings: controller.settings
-    readonly property int lang: settings.lang
+    // Arabic letters join: no light face (often without them) and no letter spacing.
+    readonly property bool arabic: settings.lang === AppLang.Ar
     readonly property int goalHours: settings.dailyGoalHours
     readonly property real todayMinutes: sessionLog.todayMinutes
     readonly property bool goalReached: StatsText.goalReached(todayMinutes, goalHours)
 
     // The goal card's blue, light and dark.
     readonly property color goalBlue: Theme.dark ? "#64B5F6" : "#1E88E5"
-
-    function tr(arabic, english, french) {
-        return LocalizedText.pick(lang, arabic, english, french)
-    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -33,11 +30,11 @@ Item {
         Text {
             objectName: "statsTitle"
             Layout.fillWidth: true
-            text: screen.tr("الإحصائيات", "Statistics", "Statistiques")
+            text: qsTr("Statistics")
             color: Theme.text
             font.pixelSize: 32
             // Light faces often lack Arabic letters, and a fallback per letter breaks their joining.
-            font.weight: screen.lang === AppLang.Ar ? Font.Normal : Font.Light
+            font.weight: screen.arabic ? Font.Normal : Font.Light
         }
 
         Row {
@@ -56,9 +53,9 @@ Item {
                 height: cards.cardHeight
                 iconName: "clock"
                 tint: Theme.accent
-                value: StatsText.hoursText(screen.lang, screen.todayMinutes / 60)
-                title: screen.tr("اليوم", "Today", "Aujourd'hui")
-                subtitle: StatsText.sessionCountText(screen.lang, screen.sessionLog.todaySessionCount)
+                value: StatsText.hoursText(screen.todayMinutes / 60)
+                title: qsTr("Today")
+                subtitle: StatsText.sessionCountText(screen.sessionLog.todaySessionCount)
             }
             StatCard {
                 id: allTimeCard
@@ -67,9 +64,9 @@ Item {
                 height: cards.cardHeight
                 iconName: "chart"
                 tint: Theme.secondary
-                value: StatsText.hoursText(screen.lang, screen.sessionLog.allTimeMinutes / 60)
-                title: screen.tr("الإجمالي", "All Time", "Total")
-                subtitle: StatsText.sessionCountText(screen.lang, screen.sessionLog.allTimeSessionCount)
+                value: StatsText.hoursText(screen.sessionLog.allTimeMinutes / 60)
+                title: qsTr("All Time")
+                subtitle: StatsText.sessionCountText(screen.sessionLog.allTimeSessionCount)
             }
             StatCard {
                 id: goalCard
@@ -78,11 +75,11 @@ Item {
                 height: cards.cardHeight
                 iconName: "target"
                 tint: screen.goalBlue
-                value: StatsText.goalPerDayText(screen.lang, screen.goalHours)
-                title: screen.tr("الهدف", "Goal", "Objectif")
+                value: StatsText.goalPerDayText(screen.goalHours)
+                title: qsTr("Goal")
                 subtitle: screen.goalReached
-                          ? screen.tr("تم الإنجاز!", "Completed!", "Terminé !")
-                          : StatsText.hoursLeftText(screen.lang, StatsText.hoursLeft(screen.todayMinutes, screen.goalHours))
+                          ? qsTr("Completed!")
+                          : StatsText.hoursLeftText(StatsText.hoursLeft(screen.todayMinutes, screen.goalHours))
             }
         }
 
@@ -90,12 +87,12 @@ Item {
             objectName: "chartCaption"
             Layout.fillWidth: true
             Layout.topMargin: 8
-            text: screen.tr("آخر ٧ أيام", "LAST 7 DAYS", "7 DERNIERS JOURS")
+            text: qsTr("LAST 7 DAYS")
             color: Theme.secondaryText
             font.pixelSize: 12
             font.weight: Font.DemiBold
             // Spacing would pull Arabic letters apart.
-            font.letterSpacing: screen.lang === AppLang.Ar ? 0 : 1.5
+            font.letterSpacing: screen.arabic ? 0 : 1.5
         }
 
         Rectangle {
@@ -112,7 +109,6 @@ Item {
                 anchors.topMargin: 16
                 anchors.bottomMargin: 8
                 days: screen.sessionLog.lastSevenDays
-                lang: screen.lang
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "StatsText.h"
 
+#include "InterfaceLanguage.h"
 #include "LocalizedText.h"
 
 #include <QLocale>
@@ -7,56 +8,32 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-AppLang langFromIndex(int index)
+QString StatsText::goalPerDayText(int goalHours)
 {
-    return index == 1 ? AppLang::ar : index == 2 ? AppLang::fr : AppLang::en;
+    return tr("%1h / day", "the daily goal in whole hours").arg(goalHours);
 }
 
-} // namespace
-
-QString StatsText::hoursText(double hours) const
+QString StatsText::hoursLeftText(double hours)
 {
-    return LocalizedText(m_lang).hoursText(hours);
+    return tr("%1 h left", "hours still missing to the daily goal").arg(LocalizedText::oneDecimal(hours));
 }
 
-QString StatsText::sessionCountText(int sessions) const
+QString StatsText::goalProgressText(double hours, int goalHours)
 {
-    return LocalizedText(m_lang).sessionCountText(sessions);
+    return tr("%1 / %2h", "hours done today / the daily goal in hours")
+        .arg(LocalizedText::oneDecimal(hours), QString::number(goalHours));
 }
 
-QString StatsText::goalPerDayText(int goalHours) const
+QString StatsText::hourAxisLabel(double hours)
 {
-    const QString g = QString::number(goalHours);
-    return LocalizedText(m_lang).pick(g + QStringLiteral(" س / يوم"), g + QStringLiteral("h / day"),
-                                      g + QStringLiteral(" h / jour"));
+    return tr("%1h", "whole hours on the chart's axis").arg(std::isfinite(hours) ? qint64(std::trunc(hours)) : 0);
 }
 
-QString StatsText::hoursLeftText(double hours) const
-{
-    const QString x = LocalizedText::oneDecimal(hours);
-    return LocalizedText(m_lang).pick(x + QStringLiteral(" س متبقية"), x + QStringLiteral(" h left"),
-                                      x + QStringLiteral(" h restantes"));
-}
-
-QString StatsText::goalProgressText(double hours, int goalHours) const
-{
-    const QString head = LocalizedText::oneDecimal(hours) + QStringLiteral(" / ") + QString::number(goalHours);
-    return LocalizedText(m_lang).pick(head + QStringLiteral(" س"), head + u'h', head + QStringLiteral(" h"));
-}
-
-QString StatsText::hourAxisLabel(double hours) const
-{
-    const QString n = QString::number(std::isfinite(hours) ? qint64(std::trunc(hours)) : 0);
-    return LocalizedText(m_lang).pick(n + QStringLiteral(" س"), n + u'h', n + QStringLiteral(" h"));
-}
-
-QString StatsText::weekdayName(int dayOfWeek) const
+QString StatsText::weekdayName(int dayOfWeek)
 {
     if (dayOfWeek < 1 || dayOfWeek > 7)
         return {};
-    return QLocale(langCode(m_lang)).dayName(dayOfWeek, QLocale::ShortFormat);
+    return QLocale(langCode(InterfaceLanguage::current())).dayName(dayOfWeek, QLocale::ShortFormat);
 }
 
 int stats::chartMaxHours(qint64 largestMinutes)
@@ -91,37 +68,44 @@ double stats::goalProgress(qint64 todayMinutes, int goalHours)
     return std::clamp(double(todayMinutes) / double(goalMinutes), 0.0, 1.0);
 }
 
-QString StatsTextQml::hoursText(int lang, double hours) const
+QString StatsTextQml::hoursText(double hours) const
 {
-    return StatsText(langFromIndex(lang)).hoursText(hours);
+    m_language.touch(this);
+    return StatsText::hoursText(hours);
 }
 
-QString StatsTextQml::sessionCountText(int lang, int sessions) const
+QString StatsTextQml::sessionCountText(int sessions) const
 {
-    return StatsText(langFromIndex(lang)).sessionCountText(sessions);
+    m_language.touch(this);
+    return StatsText::sessionCountText(sessions);
 }
 
-QString StatsTextQml::goalPerDayText(int lang, int goalHours) const
+QString StatsTextQml::goalPerDayText(int goalHours) const
 {
-    return StatsText(langFromIndex(lang)).goalPerDayText(goalHours);
+    m_language.touch(this);
+    return StatsText::goalPerDayText(goalHours);
 }
 
-QString StatsTextQml::hoursLeftText(int lang, double hours) const
+QString StatsTextQml::hoursLeftText(double hours) const
 {
-    return StatsText(langFromIndex(lang)).hoursLeftText(hours);
+    m_language.touch(this);
+    return StatsText::hoursLeftText(hours);
 }
 
-QString StatsTextQml::goalProgressText(int lang, double hours, int goalHours) const
+QString StatsTextQml::goalProgressText(double hours, int goalHours) const
 {
-    return StatsText(langFromIndex(lang)).goalProgressText(hours, goalHours);
+    m_language.touch(this);
+    return StatsText::goalProgressText(hours, goalHours);
 }
 
-QString StatsTextQml::hourAxisLabel(int lang, double hours) const
+QString StatsTextQml::hourAxisLabel(double hours) const
 {
-    return StatsText(langFromIndex(lang)).hourAxisLabel(hours);
+    m_language.touch(this);
+    return StatsText::hourAxisLabel(hours);
 }
 
-QString StatsTextQml::weekdayName(int lang, int dayOfWeek) const
+QString StatsTextQml::weekdayName(int dayOfWeek) const
 {
-    return StatsText(langFromIndex(lang)).weekdayName(dayOfWeek);
+    m_language.touch(this);
+    return StatsText::weekdayName(dayOfWeek);
 }

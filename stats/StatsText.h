@@ -1,37 +1,35 @@
 #pragma once
 
-#include "AppSettings.h"
+#include "LocalizedText.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// The figures and texts of the statistics. Real numbers are written with exactly one decimal, rounded half
-// up from the exact binary value (15 minutes, 0.25 h, give "0.3"), with ASCII digits and "." in every
-// language.
+// The figures and texts of the statistics, in the interface language of the installed catalogue. Real
+// numbers are written with exactly one decimal, rounded half up from the exact binary value (15 minutes,
+// 0.25 h, give "0.3"), with ASCII digits and "." in every language.
 class StatsText
 {
+    Q_DECLARE_TR_FUNCTIONS(StatsText)
+
 public:
-    explicit StatsText(AppLang lang) : m_lang(lang) {}
-
     // "2.5h", "2.5 h", "2.5 س".
-    [[nodiscard]] QString hoursText(double hours) const;
+    [[nodiscard]] static QString hoursText(double hours) { return LocalizedText::hoursText(hours); }
     // "1 session" / "3 sessions"; French "1 session" / "3 sessions"; Arabic by its counted-noun rule.
-    [[nodiscard]] QString sessionCountText(int sessions) const;
+    [[nodiscard]] static QString sessionCountText(int sessions) { return LocalizedText::sessionCountText(sessions); }
     // "8h / day", "8 h / jour", "8 س / يوم".
-    [[nodiscard]] QString goalPerDayText(int goalHours) const;
+    [[nodiscard]] static QString goalPerDayText(int goalHours);
     // "7.2 h left", "7.2 h restantes", "7.2 س متبقية".
-    [[nodiscard]] QString hoursLeftText(double hours) const;
+    [[nodiscard]] static QString hoursLeftText(double hours);
     // "0.8 / 8h", "0.8 / 8 h", "0.8 / 8 س".
-    [[nodiscard]] QString goalProgressText(double hours, int goalHours) const;
+    [[nodiscard]] static QString goalProgressText(double hours, int goalHours);
     // A label of the chart's hour axis, the value truncated to whole hours: "2h", "2 h", "2 س".
-    [[nodiscard]] QString hourAxisLabel(double hours) const;
-    // The short weekday name in the locale of the language, ISO day 1 = Monday .. 7 = Sunday:
+    [[nodiscard]] static QString hourAxisLabel(double hours);
+    // The short weekday name in the locale of the interface language, ISO day 1 = Monday .. 7 = Sunday:
     // "Mon", "lun.", "الاثنين". Empty for any other day number.
-    [[nodiscard]] QString weekdayName(int dayOfWeek) const;
-
-private:
-    AppLang m_lang;
+    [[nodiscard]] static QString weekdayName(int dayOfWeek);
 };
 
 // The goal and chart figures, from whole minutes.
@@ -52,7 +50,7 @@ namespace stats {
 
 } // namespace stats
 
-// The same for QML, taking the language index of `settings.lang` so that bindings follow it.
+// The same for QML. A binding that calls one of the text functions runs again when the language changes.
 class StatsTextQml : public QObject
 {
     Q_OBJECT
@@ -61,13 +59,13 @@ class StatsTextQml : public QObject
 
 public:
     using QObject::QObject;
-    Q_INVOKABLE QString hoursText(int lang, double hours) const;
-    Q_INVOKABLE QString sessionCountText(int lang, int sessions) const;
-    Q_INVOKABLE QString goalPerDayText(int lang, int goalHours) const;
-    Q_INVOKABLE QString hoursLeftText(int lang, double hours) const;
-    Q_INVOKABLE QString goalProgressText(int lang, double hours, int goalHours) const;
-    Q_INVOKABLE QString hourAxisLabel(int lang, double hours) const;
-    Q_INVOKABLE QString weekdayName(int lang, int dayOfWeek) const;
+    Q_INVOKABLE QString hoursText(double hours) const;
+    Q_INVOKABLE QString sessionCountText(int sessions) const;
+    Q_INVOKABLE QString goalPerDayText(int goalHours) const;
+    Q_INVOKABLE QString hoursLeftText(double hours) const;
+    Q_INVOKABLE QString goalProgressText(double hours, int goalHours) const;
+    Q_INVOKABLE QString hourAxisLabel(double hours) const;
+    Q_INVOKABLE QString weekdayName(int dayOfWeek) const;
 
     // Minutes come from QML as numbers; they are whole minutes.
     Q_INVOKABLE int chartMaxHours(double largestMinutes) const { return stats::chartMaxHours(qint64(largestMinutes)); }
@@ -84,4 +82,7 @@ public:
     {
         return stats::goalProgress(qint64(todayMinutes), goalHours);
     }
+
+private:
+    LanguageDependency m_language;
 };

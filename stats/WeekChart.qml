@@ -10,8 +10,6 @@ Item {
 
     // Seven { dayOfWeek, minutes, today } as SessionLog.lastSevenDays gives them, oldest first.
     property var days: []
-    // The language index of `settings.lang`; weekday names and labels follow it.
-    property int lang: 0
 
     property color barColor: Theme.switchTrackOn
     property color todayBarColor: Theme.accent
@@ -26,7 +24,6 @@ Item {
     WeekChartData {
         id: chartData
         days: chart.days
-        lang: chart.lang
         width: chart.width
         height: chart.height
         barColor: chart.barColor

@@ -6,7 +6,6 @@ QtObject {
 
     // Seven { dayOfWeek, minutes, today }, oldest first.
     property var days: []
-    property int lang: 0
 
     property color barColor
     property color todayBarColor

@@ -61,7 +61,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
-        text: day.entry !== null ? StatsText.weekdayName(day.chartData.lang, day.entry.dayOfWeek) : ""
+        text: day.entry !== null ? StatsText.weekdayName(day.entry.dayOfWeek) : ""
         color: day.isToday ? day.chartData.todayLabelColor : day.chartData.labelColor
         font.pixelSize: 12
         font.bold: day.isToday

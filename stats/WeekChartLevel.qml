@@ -32,7 +32,7 @@ Item {
         width: gridLevel.chartData.leftReserved - 8
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignRight
-        text: StatsText.hourAxisLabel(gridLevel.chartData.lang, gridLevel.hours)
+        text: StatsText.hourAxisLabel(gridLevel.hours)
         color: gridLevel.chartData.labelColor
         font.pixelSize: 11
     }

@@ -6,7 +6,6 @@ Row {
     id: row
 
     required property FocusTimer timer
-    required property TimerTexts texts
     required property color phaseColor
 
     // The finish button was pressed; the screen runs the finish flow.
@@ -19,7 +18,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         visible: !row.timer.openSession
         iconName: "reset"
-        toolTip: row.texts.reset
+        toolTip: qsTr("Reset")
         onClicked: row.timer.reset()
     }
     RoundIconButton {
@@ -28,7 +27,7 @@ Row {
         visible: row.timer.openSession
         active: row.timer.openElapsedSeconds > 0
         iconName: "check"
-        toolTip: row.texts.finish
+        toolTip: qsTr("Finish")
         onClicked: row.finishRequested()
     }
 
@@ -37,7 +36,6 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         running: row.timer.running
         color: row.phaseColor
-        texts: row.texts
         onClicked: row.timer.toggle()
     }
 
@@ -46,7 +44,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         visible: !row.timer.openSession
         iconName: "skip"
-        toolTip: row.texts.skip
+        toolTip: qsTr("Skip")
         onClicked: row.timer.skip()
     }
     Item {

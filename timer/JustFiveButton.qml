@@ -7,13 +7,11 @@ import Orlisk.Ui
 AbstractButton {
     id: button
 
-    required property TimerTexts texts
-
     implicitWidth: contentItem.implicitWidth + 32
     implicitHeight: 40
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
-    text: texts.justFive
+    text: qsTr("Just 5 minutes")
     Accessible.role: Accessible.Button
     Accessible.name: text
 

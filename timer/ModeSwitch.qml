@@ -13,7 +13,6 @@ Item {
 
     required property FocusTimer timer
     required property SettingsController controller
-    required property TimerTexts texts
 
     // A tap that could not switch the mode; the screen shows `text` in a snack bar.
     signal refused(string text)
@@ -25,7 +24,7 @@ Item {
             controller.updateField("openSession", openSession)
             return
         }
-        refused(timer.running ? texts.pauseFirst : texts.finishOpenFirst)
+        refused(timer.running ? qsTr("Pause the timer first.") : qsTr("Finish the open session first."))
     }
 
     implicitWidth: 300
@@ -61,7 +60,7 @@ Item {
                 height: parent.height
                 focusPolicy: Qt.StrongFocus
                 hoverEnabled: true
-                text: segment.modelData ? modeSwitch.texts.modeOpen : modeSwitch.texts.modePomodoro
+                text: segment.modelData ? qsTr("Open session") : qsTr("Pomodoro")
                 checkable: false
                 Accessible.role: Accessible.RadioButton
                 Accessible.checkable: true

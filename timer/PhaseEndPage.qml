@@ -12,7 +12,6 @@ FocusScope {
 
     required property FocusTimer timer
     required property SettingsController controller
-    required property TimerTexts texts
 
     // The phase now loaded (a SessionType index).
     readonly property int loadedPhase: timer.phase
@@ -70,11 +69,12 @@ FocusScope {
         Text {
             objectName: "endTitle"
             width: parent.width
-            text: page.texts.endTitle(page.loadedPhase)
+            text: page.loadedPhase >= 2 ? qsTr("Long Break Time!")
+                  : page.loadedPhase === 1 ? qsTr("Take a Break!") : qsTr("Back to Work!")
             color: page.phaseColor
             font.pixelSize: 34
             // Thin Latin letters; Arabic keeps the regular weight, which every Arabic font has.
-            font.weight: page.texts.lang === 1 ? Font.Normal : Font.Light
+            font.weight: page.controller.settings.lang === AppLang.Ar ? Font.Normal : Font.Light
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
         }
@@ -84,7 +84,9 @@ FocusScope {
         Text {
             objectName: "endLine"
             width: parent.width
-            text: page.texts.endLine(page.loadedPhase)
+            text: page.loadedPhase >= 2 ? qsTr("Excellent work! Enjoy a well-deserved rest.")
+                  : page.loadedPhase === 1 ? qsTr("Great session! Stand up and stretch.")
+                  : qsTr("Break is over. Time to focus again.")
             color: Theme.secondaryText
             font.pixelSize: 15
             horizontalAlignment: Text.AlignHCenter
@@ -111,7 +113,7 @@ FocusScope {
                 Text {
                     objectName: "endFocusGained"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: page.texts.focusGained(page.controller.settings.workMinutes)
+                    text: TimerFormat.focusGained(page.controller.settings.workMinutes)
                     color: PhaseColors.shortBreak
                     font.pixelSize: 15
                     font.weight: Font.Medium
@@ -130,7 +132,7 @@ FocusScope {
             focus: true
             focusPolicy: Qt.StrongFocus
             hoverEnabled: true
-            text: page.texts.start
+            text: qsTr("Start")
             Accessible.role: Accessible.Button
             Accessible.name: text
             onClicked: page.timer.startNextPhase()
@@ -182,7 +184,7 @@ FocusScope {
             height: 40
             focusPolicy: Qt.StrongFocus
             hoverEnabled: true
-            text: page.texts.dismiss
+            text: qsTr("Dismiss")
             Accessible.role: Accessible.Button
             Accessible.name: text
             onClicked: page.timer.dismissPhaseEnd()
@@ -213,7 +215,8 @@ FocusScope {
             width: parent.width
             height: 32
             visible: page.timer.autoStartPending
-            text: page.texts.autoStartIn(page.timer.autoStartRemainingSeconds)
+            //: the seconds until the next phase starts by itself
+            text: qsTr("Starts by itself in %1 s").arg(page.timer.autoStartRemainingSeconds)
             color: Theme.secondaryText
             font.pixelSize: 13
             horizontalAlignment: Text.AlignHCenter

@@ -9,13 +9,12 @@ AbstractButton {
 
     required property bool running
     required property color color
-    required property TimerTexts texts
 
     implicitWidth: 80
     implicitHeight: 80
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
-    text: running ? texts.pause : texts.play
+    text: running ? qsTr("Pause") : qsTr("Start")
     Accessible.role: Accessible.Button
     Accessible.name: text
     ToolTip.text: text

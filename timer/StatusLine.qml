@@ -8,7 +8,6 @@ Item {
     id: status
 
     required property FocusTimer timer
-    required property TimerTexts texts
     required property int sessionsBeforeLongBreak
     required property color phaseColor
 
@@ -28,7 +27,7 @@ Item {
         anchors.centerIn: parent
         width: Math.min(implicitWidth, status.width)
         visible: status.showsBanner
-        text: status.texts.fiveMinutesDone
+        text: qsTr("5 minutes done ✓ Keep going if it feels right.")
         color: PhaseColors.shortBreak
         font.pixelSize: 14
         font.bold: true
@@ -46,7 +45,7 @@ Item {
         Behavior on opacity {
             NumberAnimation { duration: 250 }
         }
-        text: status.texts.openHint
+        text: qsTr("Counts up and never tells you to stop.")
         color: Theme.secondaryText
         font.pixelSize: 14
         horizontalAlignment: Text.AlignHCenter

@@ -1,8 +1,25 @@
 pragma Singleton
 import QtQuick
+import Orlisk.Settings
 
-// The timer's numbers as the screen shows them.
+// The timer's numbers as the screen shows them. Digits are ASCII in every language.
 QtObject {
+    // Today's total of M minutes: "45 min", "1h 5min" (English), "1 h 5 min" (French), "1 س 5 د" (Arabic).
+    function todayText(minutes) {
+        const m = Math.max(0, Math.floor(minutes))
+        const h = Math.floor(m / 60)
+        const r = m % 60
+        if (h < 1)
+            return LocalizedText.minutesText(r)
+        //: hours and minutes of today's work
+        return qsTr("%1h %2min").arg(h).arg(r)
+    }
+
+    // The minutes a phase or session added: "+25 min of focus".
+    function focusGained(minutes) {
+        return qsTr("+%1 of focus").arg(LocalizedText.minutesText(minutes))
+    }
+
     // Whole seconds s >= 0 as "25:00", or "1:05:09" from one hour on: minutes and seconds with two digits,
     // hours unpadded. Always ASCII digits; shown left to right in every language.
     function formatClock(s) {

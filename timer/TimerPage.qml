@@ -14,7 +14,6 @@ FocusScope {
 
     required property FocusTimer timer
     required property SettingsController controller
-    required property TimerTexts texts
     // Placed under "Just 5 minutes"; none leaves the place empty.
     property Component thoughtsRow: null
     // The finished work behind the daily goal card; without it the card's place stays empty.
@@ -78,7 +77,6 @@ FocusScope {
                 width: Math.min(300, page.width - 48)
                 timer: page.timer
                 controller: page.controller
-                texts: page.texts
                 onRefused: text => page.message(text, 2000)
             }
 
@@ -87,7 +85,6 @@ FocusScope {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(560, page.width - 32)
                 timer: page.timer
-                texts: page.texts
                 sessionsBeforeLongBreak: page.controller.settings.sessionsBeforeLongBreak
                 phaseColor: page.phaseColor
             }
@@ -101,8 +98,10 @@ FocusScope {
                                                    page.timer.phaseLengthSeconds, page.timer.openElapsedSeconds)
                 color: page.phaseColor
                 running: page.timer.running
-                label: page.texts.dialLabel(page.timer.openSession, page.timer.phase)
-                labelLetterSpacing: page.texts.lang === 1 ? 0 : 3
+                label: page.timer.openSession ? qsTr("FOCUS")
+                       : page.timer.phase >= 2 ? qsTr("LONG BREAK")
+                       : page.timer.phase === 1 ? qsTr("SHORT BREAK") : qsTr("WORK")
+                labelLetterSpacing: page.controller.settings.lang === AppLang.Ar ? 0 : 3
                 timeText: TimerFormat.formatClock(page.timer.openSession ? page.timer.openElapsedSeconds
                                                                          : page.timer.remainingSeconds)
             }
@@ -114,7 +113,7 @@ FocusScope {
                     objectName: "breakHint"
                     anchors.centerIn: parent
                     width: Math.min(implicitWidth, parent.width - 32)
-                    text: page.onBreak ? page.texts.breakHint : ""
+                    text: page.onBreak ? qsTr("Rest your eyes, stretch, drink some water.") : ""
                     color: Theme.secondaryText
                     font.pixelSize: Theme.bodySize
                     horizontalAlignment: Text.AlignHCenter
@@ -126,7 +125,6 @@ FocusScope {
                 objectName: "controlRow"
                 anchors.horizontalCenter: parent.horizontalCenter
                 timer: page.timer
-                texts: page.texts
                 phaseColor: page.phaseColor
                 onFinishRequested: page.finishRequested()
             }
@@ -138,10 +136,9 @@ FocusScope {
                     objectName: "justFiveButton"
                     anchors.centerIn: parent
                     visible: page.timer.isJustFiveOffered
-                    texts: page.texts
                     onClicked: {
                         page.timer.startJustFive()
-                        page.message(page.texts.justFiveSnack, 3000)
+                        page.message(qsTr("Only 5 minutes. After that, keep going only if you want to."), 3000)
                     }
                 }
             }

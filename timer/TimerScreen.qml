@@ -26,9 +26,6 @@ FocusScope {
     // Placed on the timer page under "Just 5 minutes"; none leaves the place empty.
     property Component thoughtsRow: null
 
-    readonly property TimerTexts texts: TimerTexts {
-        lang: screen.controller.settings.lang
-    }
     readonly property bool showsPhaseEnd: timer.phaseEndPending
     readonly property alias snackBar: snackBar
     readonly property alias wellDoneDialog: wellDoneDialog
@@ -63,7 +60,7 @@ FocusScope {
                     play.call(screen.sound, screen.controller.settings.soundEnabled)
                 wellDoneDialog.show(screen.finishingMinutes)
             } else {
-                screen.showMessage(screen.texts.underAMinute, 3000)
+                screen.showMessage(qsTr("Less than a minute, so nothing was saved."), 3000)
             }
         }
         function onFailed() {
@@ -103,7 +100,6 @@ FocusScope {
             focus: true
             timer: screen.timer
             controller: screen.controller
-            texts: screen.texts
             thoughtsRow: screen.thoughtsRow
             sessionLog: screen.sessionLog
             onMessage: (text, milliseconds) => screen.showMessage(text, milliseconds)
@@ -119,7 +115,6 @@ FocusScope {
             focus: true
             timer: screen.timer
             controller: screen.controller
-            texts: screen.texts
         }
     }
 
@@ -136,7 +131,6 @@ FocusScope {
     WellDoneDialog {
         id: wellDoneDialog
         objectName: "wellDoneDialog"
-        texts: screen.texts
         todayMinutes: screen.todayMinutes
         onClosed: pageHost.forceActiveFocus()
     }

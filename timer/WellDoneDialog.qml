@@ -8,14 +8,13 @@ import Orlisk.Ui
 Popup {
     id: dialog
 
-    required property TimerTexts texts
     // Minutes of the finished session.
     property int minutes: 0
     // Today's total from the session log, the finished session included.
     property int todayMinutes: 0
 
-    readonly property string focusText: texts.focusGained(minutes)
-    readonly property string todayLine: texts.todayPrefix + texts.todayText(todayMinutes)
+    readonly property string focusText: TimerFormat.focusGained(minutes)
+    readonly property string todayLine: qsTr("Today so far: %1").arg(TimerFormat.todayText(todayMinutes))
 
     function show(finishedMinutes) {
         dialog.minutes = finishedMinutes
@@ -94,7 +93,7 @@ Popup {
         Text {
             objectName: "wellDoneTitle"
             width: parent.width
-            text: dialog.texts.wellDone
+            text: qsTr("Well done")
             color: Theme.text
             font.pixelSize: 22
             font.weight: Font.Medium
@@ -136,7 +135,7 @@ Popup {
             height: 40
             focusPolicy: Qt.StrongFocus
             hoverEnabled: true
-            text: dialog.texts.ok
+            text: qsTr("OK")
             Accessible.role: Accessible.Button
             Accessible.name: text
             onClicked: dialog.close()

@@ -2,9 +2,12 @@
 #include "FocusTimer.h"
 #include "MainWindow.h"
 #include "PreferenceStore.h"
+#include "SettingsController.h"
 #include "QmlPlugins.h"
 
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -56,6 +59,46 @@ struct Program
         }
         return nullptr;
     }
+    // Every text the user sees now, by the item's place in the tree: visible items with a non-empty "text" (and
+    // not the items inside them, which show that text: a button's label, the dial label's cross-fade).
+    [[nodiscard]] QMap<QString, QString> visibleTexts() const
+    {
+        QMap<QString, QString> texts;
+        collectTexts(window->contentItem(), QString(), texts);
+        return texts;
+    }
+    static void collectTexts(QQuickItem *under, const QString &path, QMap<QString, QString> &texts)
+    {
+        const QList<QQuickItem *> children = under->childItems();
+        for (int i = 0; i < children.size(); ++i) {
+            QQuickItem *child = children[i];
+            if (!child->isVisible())
+                continue;
+            // QML types' class names carry a number that differs between engines: cut it off.
+            QString type = QString::fromLatin1(child->metaObject()->className());
+            type.truncate(type.indexOf(QLatin1String("_QML")) == -1 ? type.size() : type.indexOf(QLatin1String("_QML")));
+            const QString place = path + u'/' + QString::number(i) + u':'
+                                  + (child->objectName().isEmpty() ? type : child->objectName());
+            const QVariant text = child->property("text");
+            if (text.typeId() == QMetaType::QString && !text.toString().isEmpty())
+                texts.insert(place, text.toString());
+            else
+                collectTexts(child, place, texts);
+        }
+    }
+    void showPage(int index)
+    {
+        QQuickItem *stack = item("pages");
+        QTRY_VERIFY(stack->childItems().size() == 3);
+        for (int i : {1, 2}) {
+            QQuickItem *loader = stack->childItems().at(i);
+            QTRY_COMPARE(loader->property("status").toInt(), 1);
+        }
+        const QByteArray name = "navEntry" + QByteArray::number(index);
+        QTest::mouseClick(window, Qt::LeftButton, {}, rectOf(name.constData()).center().toPoint());
+        QTRY_VERIFY(stack->childItems().at(index)->isVisible());
+    }
+
     // The item's horizontal extent in window coordinates.
     [[nodiscard]] QRectF rectOf(const char *name) const
     {
@@ -190,6 +233,62 @@ private slots:
             const bool before = timer->running();
             QTest::keyClick(program.window, Qt::Key_Space);
             QCOMPARE(timer->running(), !before);
+        }
+    }
+
+    // A change of language reaches every text of the page shown at once, as if the window had been opened in
+    // the new language, and mirrors the layout for Arabic only.
+    void languageSwitchesLive_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("titles"); // a text of the page in English, French, Arabic
+        QTest::newRow("timer") << 0 << QStringList{"WORK", "TRAVAIL", "عمل"};
+        QTest::newRow("stats") << 1 << QStringList{"Statistics", "Statistiques", "الإحصائيات"};
+        QTest::newRow("settings") << 2 << QStringList{"Settings", "Paramètres", "الإعدادات"};
+    }
+    void languageSwitchesLive()
+    {
+        QFETCH(int, page);
+        QFETCH(QStringList, titles);
+        const QDateTime start(QDate::currentDate(), QTime(0, 0));
+        const auto local = [](const QDateTime &t) { return t.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")); };
+        const QString sessions = QStringLiteral(
+                                     R"([{"id":"1","startTime":"%1","endTime":"%2","type":"work","completed":true}])")
+                                     .arg(local(start), local(start.addSecs(50 * 60)));
+        Program program(QStringLiteral("en"), {}, sessions);
+        QVERIFY(program.window);
+        program.showPage(page);
+        QQuickItem *frame = program.item("frame");
+        QVERIFY(frame);
+        const auto mirrored = [&] { return QQmlProperty(frame, "LayoutMirroring.enabled", qmlContext(frame)).read().toBool(); };
+        SettingsController *controller = program.root->settingsController();
+        QSignalSpy changed(controller, &SettingsController::settingsChanged);
+
+        QMap<QString, QString> before = program.visibleTexts();
+        QVERIFY(before.values().contains(titles[0]));
+        const QList<std::pair<AppLang, QString>> steps{
+            {AppLang::fr, "fr"}, {AppLang::ar, "ar"}, {AppLang::en, "en"}};
+        for (const auto &[lang, code] : steps) {
+            controller->updateField("lang", int(lang));
+            QTRY_COMPARE(changed.count(), 1);
+            changed.clear();
+            // Taken as soon as the controller has notified: nothing waits for a later frame.
+            const QMap<QString, QString> now = program.visibleTexts();
+            QCOMPARE(mirrored(), lang == AppLang::ar);
+
+            Program fresh(code, {}, sessions);
+            QVERIFY(fresh.window);
+            fresh.showPage(page);
+            const QMap<QString, QString> expected = fresh.visibleTexts();
+            for (auto it = now.cbegin(); it != now.cend(); ++it)
+                QVERIFY2(expected.contains(it.key()), qPrintable(it.key() + u' ' + it.value()));
+            QCOMPARE(now.keys(), expected.keys());
+            for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+                QCOMPARE(now.value(it.key()), it.value());
+            const int index = lang == AppLang::fr ? 1 : lang == AppLang::ar ? 2 : 0;
+            QVERIFY2(now.values().contains(titles[index]), qPrintable(titles[index]));
+            QVERIFY(now != before);
+            before = now;
         }
     }
 

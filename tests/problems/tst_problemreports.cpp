@@ -1,5 +1,5 @@
 #include "CrashLog.h"
-#include "LocalizedText.h"
+#include "InterfaceLanguage.h"
 #include "ProblemReports.h"
 
 #include <QFile>
@@ -37,29 +37,36 @@ class ProblemReportsTest : public QObject
 private slots:
     void countText_data()
     {
-        QTest::addColumn<int>("lang");
+        QTest::addColumn<AppLang>("lang");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("en 1") << int(AppLang::en) << 1 << "1 problem recorded";
-        QTest::newRow("en 2") << int(AppLang::en) << 2 << "2 problems recorded";
-        QTest::newRow("en 3") << int(AppLang::en) << 3 << "3 problems recorded";
-        QTest::newRow("en 11") << int(AppLang::en) << 11 << "11 problems recorded";
-        QTest::newRow("fr 1") << int(AppLang::fr) << 1 << QStringLiteral("1 incident enregistré");
-        QTest::newRow("fr 3") << int(AppLang::fr) << 3 << QStringLiteral("3 incidents enregistrés");
-        QTest::newRow("ar 1") << int(AppLang::ar) << 1 << QStringLiteral("مشكلة واحدة متسجّلة");
-        QTest::newRow("ar 2") << int(AppLang::ar) << 2 << QStringLiteral("مشكلتان متسجّلتان");
-        QTest::newRow("ar 3") << int(AppLang::ar) << 3 << QStringLiteral("3 مشاكل متسجّلة");
-        QTest::newRow("ar 10") << int(AppLang::ar) << 10 << QStringLiteral("10 مشاكل متسجّلة");
-        QTest::newRow("ar 11") << int(AppLang::ar) << 11 << QStringLiteral("11 مشكلة متسجّلة");
-        QTest::newRow("ar 103") << int(AppLang::ar) << 103 << QStringLiteral("103 مشاكل متسجّلة");
+        QTest::newRow("en 1") << AppLang::en << 1 << "1 problem recorded";
+        QTest::newRow("en 2") << AppLang::en << 2 << "2 problems recorded";
+        QTest::newRow("en 3") << AppLang::en << 3 << "3 problems recorded";
+        QTest::newRow("en 11") << AppLang::en << 11 << "11 problems recorded";
+        QTest::newRow("fr 1") << AppLang::fr << 1 << QStringLiteral("1 incident enregistré");
+        QTest::newRow("fr 3") << AppLang::fr << 3 << QStringLiteral("3 incidents enregistrés");
+        QTest::newRow("ar 1") << AppLang::ar << 1 << QStringLiteral("مشكلة واحدة متسجّلة");
+        QTest::newRow("ar 2") << AppLang::ar << 2 << QStringLiteral("مشكلتان متسجّلتان");
+        QTest::newRow("ar 3") << AppLang::ar << 3 << QStringLiteral("3 مشاكل متسجّلة");
+        QTest::newRow("ar 10") << AppLang::ar << 10 << QStringLiteral("10 مشاكل متسجّلة");
+        QTest::newRow("ar 11") << AppLang::ar << 11 << QStringLiteral("11 مشكلة متسجّلة");
+        QTest::newRow("ar 103") << AppLang::ar << 103 << QStringLiteral("103 مشاكل متسجّلة");
     }
 
     void countText()
     {
-        QFETCH(int, lang);
+        QFETCH(AppLang, lang);
         QFETCH(int, count);
         QFETCH(QString, expected);
-        QCOMPARE(LocalizedTextQml().problemCountText(lang, count), expected);
+        QVERIFY(InterfaceLanguage::apply(lang, nullptr));
+        QCOMPARE(ProblemReports::problemCountText(count), expected);
+        // The other texts of the card's side follow the catalogue too.
+        const QString subject = ProblemReports::subjectLabel();
+        QCOMPARE(subject, lang == AppLang::en   ? QStringLiteral("Crash report")
+                          : lang == AppLang::fr ? QStringLiteral("Rapport de plantage")
+                                                : QStringLiteral("تقرير عطل"));
+        QVERIFY(InterfaceLanguage::apply(AppLang::en, nullptr));
     }
 
     // The count is taken when asked; "Send to us" opens the mail and keeps the log; "Delete" clears it, also

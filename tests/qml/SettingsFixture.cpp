@@ -1,11 +1,13 @@
 #include "SettingsFixture.h"
 
+#include "InterfaceLanguage.h"
 #include "PreferenceStore.h"
 #include "SettingsController.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFutureWatcher>
+#include <QQmlEngine>
 
 SettingsFixture::SettingsFixture(QObject *parent)
     : QObject(parent)
@@ -48,6 +50,8 @@ void SettingsFixture::componentComplete()
         ++m_notifications;
         emit notificationsChanged();
     });
+    // The screens show the texts of the stored language, and follow it, as they do in the program.
+    m_language = std::make_unique<InterfaceLanguage>(m_controller.get(), qmlEngine(this));
     emit controllerChanged();
 }
 

@@ -10,6 +10,7 @@
 
 #include "SettingsController.h"
 
+class InterfaceLanguage;
 class PreferenceStore;
 
 // A real SettingsController on a real PreferenceStore in a fresh temporary folder, for QML tests. No sound
@@ -52,5 +53,6 @@ private:
     QString m_storedSettings;
     std::unique_ptr<PreferenceStore> m_store;
     std::unique_ptr<SettingsController> m_controller;
+    std::unique_ptr<InterfaceLanguage> m_language;
     int m_notifications = 0;
 };

@@ -25,6 +25,10 @@ ApplicationWindow {
 
     Component.onCompleted: Theme.dark = dark
 
+    InterfaceLanguage {
+        controller: window.weekSettings
+    }
+
     Item {
         anchors.fill: parent
         LayoutMirroring.enabled: window.weekSettings.settings.rightToLeft

@@ -1,4 +1,5 @@
 #include "FakeClock.h"
+#include "InterfaceLanguage.h"
 #include "PreferenceStore.h"
 #include "SessionLog.h"
 #include "SettingsController.h"
@@ -66,6 +67,7 @@ struct Screens
     std::unique_ptr<SettingsController> controller;
     std::unique_ptr<SessionLog> log;
     QQmlEngine engine;
+    std::unique_ptr<InterfaceLanguage> language;
     std::unique_ptr<QQuickItem> stats;
     std::unique_ptr<QQuickItem> goalCard;
 
@@ -78,6 +80,7 @@ struct Screens
         controller = std::make_unique<SettingsController>(store, nullptr, nullptr);
         log = std::make_unique<SessionLog>(store, clock);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        language = std::make_unique<InterfaceLanguage>(controller.get(), &engine);
         stats = create("StatsScreen");
         goalCard = create("DailyGoalCard");
         if (stats)

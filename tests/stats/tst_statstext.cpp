@@ -1,10 +1,17 @@
+#include "InterfaceLanguage.h"
 #include "StatsText.h"
 
 #include <QTest>
 
 namespace {
 const int en = int(AppLang::en), ar = int(AppLang::ar), fr = int(AppLang::fr);
+
+// The statistics' texts come from the real catalogue of `lang`, installed as the interface installs it.
+bool use(int lang)
+{
+    return InterfaceLanguage::apply(static_cast<AppLang>(lang), nullptr);
 }
+} // namespace
 
 class StatsTextTest : public QObject
 {
@@ -31,9 +38,12 @@ private slots:
         QFETCH(QString, en);
         QFETCH(QString, fr);
         QFETCH(QString, ar);
-        QCOMPARE(StatsText(AppLang::en).hoursText(minutes / 60.0), en);
-        QCOMPARE(StatsText(AppLang::fr).hoursText(minutes / 60.0), fr);
-        QCOMPARE(StatsText(AppLang::ar).hoursText(minutes / 60.0), ar);
+        QVERIFY(use(int(AppLang::en)));
+        QCOMPARE(StatsText::hoursText(minutes / 60.0), en);
+        QVERIFY(use(int(AppLang::fr)));
+        QCOMPARE(StatsText::hoursText(minutes / 60.0), fr);
+        QVERIFY(use(int(AppLang::ar)));
+        QCOMPARE(StatsText::hoursText(minutes / 60.0), ar);
     }
 
     void goalTexts_data()
@@ -54,36 +64,11 @@ private slots:
         QFETCH(QString, left);
         QFETCH(QString, progress);
         QFETCH(QString, axis);
-        const StatsText text(static_cast<AppLang>(lang));
-        QCOMPARE(text.goalPerDayText(8), perDay);
-        QCOMPARE(text.hoursLeftText(stats::hoursLeft(50, 8)), left);
-        QCOMPARE(text.goalProgressText(50 / 60.0, 8), progress);
-        QCOMPARE(text.hourAxisLabel(3.9), axis);
-    }
-
-    void sessionCounts_data()
-    {
-        QTest::addColumn<int>("lang");
-        QTest::addColumn<int>("n");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("ar 0") << ar << 0 << "0 جلسة";
-        QTest::newRow("ar 1") << ar << 1 << "جلسة واحدة";
-        QTest::newRow("ar 2") << ar << 2 << "جلستان";
-        QTest::newRow("ar 3") << ar << 3 << "3 جلسات";
-        QTest::newRow("ar 10") << ar << 10 << "10 جلسات";
-        QTest::newRow("ar 11") << ar << 11 << "11 جلسة";
-        QTest::newRow("ar 103") << ar << 103 << "103 جلسات";
-        QTest::newRow("en 0") << en << 0 << "0 sessions";
-        QTest::newRow("en 1") << en << 1 << "1 session";
-        QTest::newRow("fr 1") << fr << 1 << "1 session";
-        QTest::newRow("fr 2") << fr << 2 << "2 sessions";
-    }
-    void sessionCounts()
-    {
-        QFETCH(int, lang);
-        QFETCH(int, n);
-        QFETCH(QString, text);
-        QCOMPARE(StatsText(static_cast<AppLang>(lang)).sessionCountText(n), text);
+        QVERIFY(use(lang));
+        QCOMPARE(StatsText::goalPerDayText(8), perDay);
+        QCOMPARE(StatsText::hoursLeftText(stats::hoursLeft(50, 8)), left);
+        QCOMPARE(StatsText::goalProgressText(50 / 60.0, 8), progress);
+        QCOMPARE(StatsText::hourAxisLabel(3.9), axis);
     }
 
     void chartMaxHours_data()
@@ -131,8 +116,9 @@ private slots:
 
     void oneMinuteShortShowsTheGoalRoundedButNotReached()
     {
-        QCOMPARE(StatsText(AppLang::en).goalProgressText(479 / 60.0, 8), QStringLiteral("8.0 / 8h"));
-        QCOMPARE(StatsText(AppLang::en).hoursLeftText(stats::hoursLeft(479, 8)), QStringLiteral("0.0 h left"));
+        QVERIFY(use(en));
+        QCOMPARE(StatsText::goalProgressText(479 / 60.0, 8), QStringLiteral("8.0 / 8h"));
+        QCOMPARE(StatsText::hoursLeftText(stats::hoursLeft(479, 8)), QStringLiteral("0.0 h left"));
         QVERIFY(!stats::goalReached(479, 8));
     }
 
@@ -150,13 +136,13 @@ private slots:
         QFETCH(int, lang);
         QFETCH(QString, monday);
         QFETCH(QString, sunday);
-        const StatsText text(static_cast<AppLang>(lang));
-        QCOMPARE(text.weekdayName(1), monday);
-        QCOMPARE(text.weekdayName(7), sunday);
-        QCOMPARE(text.weekdayName(0), QString());
-        QCOMPARE(text.weekdayName(8), QString());
+        QVERIFY(use(lang));
+        QCOMPARE(StatsText::weekdayName(1), monday);
+        QCOMPARE(StatsText::weekdayName(7), sunday);
+        QCOMPARE(StatsText::weekdayName(0), QString());
+        QCOMPARE(StatsText::weekdayName(8), QString());
     }
 };
 
-QTEST_APPLESS_MAIN(StatsTextTest)
+QTEST_GUILESS_MAIN(StatsTextTest)
 #include "tst_statstext.moc"

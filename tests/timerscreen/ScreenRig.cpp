@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QQmlEngine>
 
 namespace {
 
@@ -87,8 +88,14 @@ ScreenRig::ScreenRig(QObject *parent)
     m_timer->applySettings();
 }
 
+void ScreenRig::componentComplete()
+{
+    m_language = std::make_unique<InterfaceLanguage>(m_controller.get(), qmlEngine(this));
+}
+
 ScreenRig::~ScreenRig()
 {
+    m_language.reset();
     // The timer goes first: it stops the ticker and refers to the controller and the outlets.
     m_timer.reset();
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "FocusTimer.h"
+#include "InterfaceLanguage.h"
 #include "ManualTicker.h"
 #include "PreferenceStore.h"
 #include "SettingsController.h"
 #include "TimerSounds.h"
 
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -40,9 +42,10 @@ private:
 
 // A real FocusTimer and SettingsController (its store in a temporary folder) on a clock and a ticker moved
 // by hand, wired as the application root wires them. For the screen's tests and its preview.
-class ScreenRig : public QObject
+class ScreenRig : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(FocusTimer *timer READ timer CONSTANT)
     Q_PROPERTY(SettingsController *controller READ controller CONSTANT)
     Q_PROPERTY(QObject *sound READ sound CONSTANT)
@@ -67,6 +70,10 @@ public:
     // Starts the current countdown phase and runs it to its end (the tick after the one that reached 0).
     Q_INVOKABLE void runPhaseToEnd();
 
+    void classBegin() override {}
+    // The screen shows the texts of the rig's language, and follows it, as it does in the program.
+    void componentComplete() override;
+
 signals:
     void recordedSecondsChanged();
     void alarmsRingingChanged();
@@ -84,5 +91,6 @@ private:
     std::unique_ptr<Sounds> m_sounds;
     std::unique_ptr<FinishSoundProbe> m_finishSound;
     std::unique_ptr<FocusTimer> m_timer;
+    std::unique_ptr<InterfaceLanguage> m_language;
     int m_recordedSeconds = 0;
 };

@@ -1,13 +1,15 @@
 import QtQuick
 import QtTest
 import Orlisk.Timer
+import Orlisk.TimerScreenTest
 
 // The clock text and today's total, as the screen writes them.
 TestCase {
     name: "Format"
 
-    TimerTexts {
-        id: texts
+    // Its language is the interface language.
+    ScreenRig {
+        id: rig
     }
 
     function test_formatClock_data() {
@@ -37,8 +39,8 @@ TestCase {
         ]
     }
     function test_todayText(data) {
-        texts.lang = data.lang
-        compare(texts.todayText(data.minutes), data.text)
+        verify(rig.changeSetting("lang", data.lang))
+        compare(TimerFormat.todayText(data.minutes), data.text)
     }
 
     function test_dialProgress_data() {

@@ -1,0 +1,472 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar_EG" sourcelanguage="en">
+<context>
+    <name>AlarmTonePicker</name>
+    <message>
+        <source>Alarm Tone</source>
+        <translation>نبرة التنبيه</translation>
+    </message>
+    <message>
+        <source>Chime</source>
+        <translation>رنين</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>رقمي</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>نبضة</translation>
+    </message>
+    <message>
+        <source>Marimba</source>
+        <translation>ماريمبا</translation>
+    </message>
+    <message>
+        <source>Zen</source>
+        <translation>زِن</translation>
+    </message>
+</context>
+<context>
+    <name>AwarenessPicker</name>
+    <message>
+        <source>Gentle chime every</source>
+        <translation>رنّة هادئة كل</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>استمع</translation>
+    </message>
+    <message>
+        <source>A soft sound while you work, so hours do not slip by unnoticed. It never stops the session.</source>
+        <translation>صوت خفيف أثناء العمل حتى لا تمرّ الساعات دون أن تشعر. لا يوقف الجلسة أبداً.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>إيقاف</translation>
+    </message>
+</context>
+<context>
+    <name>ControlRow</name>
+    <message>
+        <source>Reset</source>
+        <translation>إعادة ضبط</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>تخطي</translation>
+    </message>
+</context>
+<context>
+    <name>DailyGoalCard</name>
+    <message>
+        <source>Daily Goal</source>
+        <translation>الهدف اليومي</translation>
+    </message>
+    <message>
+        <source>Goal reached! Great work today.</source>
+        <translation>وصلت الهدف! عمل رائع اليوم.</translation>
+    </message>
+</context>
+<context>
+    <name>HomeScreen</name>
+    <message>
+        <source>Timer</source>
+        <translation>التايمر</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>إحصائيات</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+</context>
+<context>
+    <name>JustFiveButton</name>
+    <message>
+        <source>Just 5 minutes</source>
+        <translation>خمس دقائق فقط</translation>
+    </message>
+</context>
+<context>
+    <name>LocalizedText</name>
+    <message>
+        <source>Orlisk Focus</source>
+        <comment>the product name</comment>
+        <translation>أورليسك فوكس</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>a number of minutes</comment>
+        <translation>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>دقيقة واحدة</numerusform>
+            <numerusform>دقيقتان</numerusform>
+            <numerusform>%n دقائق</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+            <numerusform>%n دقيقة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 sessions</source>
+        <comment>no work sessions</comment>
+        <translation>0 جلسة</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n session(s)</source>
+        <comment>a number of work sessions</comment>
+        <translation>
+            <numerusform>%n جلسة</numerusform>
+            <numerusform>جلسة واحدة</numerusform>
+            <numerusform>جلستان</numerusform>
+            <numerusform>%n جلسات</numerusform>
+            <numerusform>%n جلسة</numerusform>
+            <numerusform>%n جلسة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <comment>hours with one decimal</comment>
+        <translation>%1 س</translation>
+    </message>
+</context>
+<context>
+    <name>ModeSwitch</name>
+    <message>
+        <source>Pause the timer first.</source>
+        <translation>أوقف المؤقت أولاً.</translation>
+    </message>
+    <message>
+        <source>Finish the open session first.</source>
+        <translation>أنهِ الجلسة المفتوحة أولاً.</translation>
+    </message>
+    <message>
+        <source>Open session</source>
+        <translation>جلسة مفتوحة</translation>
+    </message>
+    <message>
+        <source>Pomodoro</source>
+        <translation>بومودورو</translation>
+    </message>
+</context>
+<context>
+    <name>PhaseEndPage</name>
+    <message>
+        <source>Long Break Time!</source>
+        <translation>وقت الراحة الطويلة!</translation>
+    </message>
+    <message>
+        <source>Take a Break!</source>
+        <translation>خذ راحة!</translation>
+    </message>
+    <message>
+        <source>Back to Work!</source>
+        <translation>عودة للعمل!</translation>
+    </message>
+    <message>
+        <source>Excellent work! Enjoy a well-deserved rest.</source>
+        <translation>عمل ممتاز! استمتع بالراحة.</translation>
+    </message>
+    <message>
+        <source>Great session! Stand up and stretch.</source>
+        <translation>جلسة رائعة! قم وتمدد.</translation>
+    </message>
+    <message>
+        <source>Break is over. Time to focus again.</source>
+        <translation>انتهت راحتك. حان وقت التركيز.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>ابدأ</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>تجاهل</translation>
+    </message>
+    <message>
+        <source>Starts by itself in %1 s</source>
+        <extracomment>the seconds until the next phase starts by itself</extracomment>
+        <translation>يبدأ تلقائياً بعد %1 ث</translation>
+    </message>
+</context>
+<context>
+    <name>PlayPauseButton</name>
+    <message>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>ابدأ</translation>
+    </message>
+</context>
+<context>
+    <name>SessionsExplanationDialog</name>
+    <message>
+        <source>Sessions Before Long Break</source>
+        <translation>جلسات قبل الراحة الطويلة</translation>
+    </message>
+    <message>
+        <source>This is how many work sessions you complete before taking a long break instead of the usual short one. Set to 4, for example: you get a short break after each session, and a long one after the 4th.
+
+Why it matters: focus naturally fades the longer you work, and short breaks alone aren&apos;t enough to recharge over a long day. A longer break — a real walk, a proper meal — gives your mind and body time to actually recover, cutting mental fatigue and helping you stay productive without burning out.</source>
+        <translation>ده عدد جلسات العمل اللي تخلّصها قبل ما تاخد راحة طويلة بدل الراحة القصيرة المعتادة. مثلاً لو الرقم 4: هتاخد راحة قصيرة بعد كل جلسة، وراحة طويلة بعد رابع جلسة.
+
+ليه ده مهم: التركيز بيقل تدريجيًا كل ما تفضل شغال، والراحات القصيرة لوحدها مش كفاية تجدد نشاطك على مدار يوم طويل. الراحة الطويلة — مشي حقيقي، أكلة كاملة — بتدي عقلك وجسمك وقت يرتاحوا فيه فعلاً، فتقلل الإجهاد الذهني وتخليك محافظ على إنتاجيتك من غير ما تحترق.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>تمام</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>Timer Durations</source>
+        <translation>مدد التايمر</translation>
+    </message>
+    <message>
+        <source>Work Session</source>
+        <translation>جلسة العمل</translation>
+    </message>
+    <message>
+        <source>Short Break</source>
+        <translation>الراحة القصيرة</translation>
+    </message>
+    <message>
+        <source>Long Break</source>
+        <translation>الراحة الطويلة</translation>
+    </message>
+    <message>
+        <source>Sessions Before Long Break</source>
+        <translation>جلسات قبل الراحة الطويلة</translation>
+    </message>
+    <message>
+        <source>About this setting</source>
+        <translation>عن الإعداد ده</translation>
+    </message>
+    <message>
+        <source>Daily Goal</source>
+        <translation>الهدف اليومي</translation>
+    </message>
+    <message>
+        <source>Work Hours Goal</source>
+        <translation>هدف ساعات العمل</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>الصوت</translation>
+    </message>
+    <message>
+        <source>Enable Sound Alert</source>
+        <translation>تفعيل تنبيه الصوت</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>مستوى الصوت</translation>
+    </message>
+    <message>
+        <source>Gentle endings</source>
+        <translation>نهايات هادئة</translation>
+    </message>
+    <message>
+        <source>A soft chime one minute before a session or break ends, then an alarm that rises slowly instead of starting loud.</source>
+        <translation>رنّة خفيفة قبل نهاية الجلسة أو الاستراحة بدقيقة، ثم منبّه يرتفع صوته تدريجياً بدلاً من أن يبدأ عالياً.</translation>
+    </message>
+    <message>
+        <source>Time awareness</source>
+        <translation>الإحساس بالوقت</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>البدء التلقائي</translation>
+    </message>
+    <message>
+        <source>Auto Start Breaks</source>
+        <translation>بدء الراحات تلقائياً</translation>
+    </message>
+    <message>
+        <source>Auto Start Work Sessions</source>
+        <translation>بدء جلسات العمل تلقائياً</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>النظام</translation>
+    </message>
+    <message>
+        <source>Launch at Windows Startup</source>
+        <translation>التشغيل عند بدء ويندوز</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>المظهر</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+</context>
+<context>
+    <name>StatsScreen</name>
+    <message>
+        <source>Statistics</source>
+        <translation>الإحصائيات</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation>الإجمالي</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>الهدف</translation>
+    </message>
+    <message>
+        <source>Completed!</source>
+        <translation>تم الإنجاز!</translation>
+    </message>
+    <message>
+        <source>LAST 7 DAYS</source>
+        <translation>آخر ٧ أيام</translation>
+    </message>
+</context>
+<context>
+    <name>StatsText</name>
+    <message>
+        <source>%1h / day</source>
+        <comment>the daily goal in whole hours</comment>
+        <translation>%1 س / يوم</translation>
+    </message>
+    <message>
+        <source>%1 h left</source>
+        <comment>hours still missing to the daily goal</comment>
+        <translation>%1 س متبقية</translation>
+    </message>
+    <message>
+        <source>%1 / %2h</source>
+        <comment>hours done today / the daily goal in hours</comment>
+        <translation>%1 / %2 س</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <comment>whole hours on the chart&apos;s axis</comment>
+        <translation>%1 س</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>5 minutes done ✓ Keep going if it feels right.</source>
+        <translation>مرّت خمس دقائق ✓ أكمل إن شعرت بذلك.</translation>
+    </message>
+    <message>
+        <source>Counts up and never tells you to stop.</source>
+        <translation>يعدّ تصاعدياً ولا يطلب منك التوقف أبداً.</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePicker</name>
+    <message>
+        <source>System</source>
+        <translation>النظام</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>فاتح</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>غامق</translation>
+    </message>
+</context>
+<context>
+    <name>TimerFormat</name>
+    <message>
+        <source>%1h %2min</source>
+        <extracomment>hours and minutes of today&apos;s work</extracomment>
+        <translation>%1 س %2 د</translation>
+    </message>
+    <message>
+        <source>+%1 of focus</source>
+        <translation>+%1 من التركيز</translation>
+    </message>
+</context>
+<context>
+    <name>TimerPage</name>
+    <message>
+        <source>FOCUS</source>
+        <translation>تركيز</translation>
+    </message>
+    <message>
+        <source>LONG BREAK</source>
+        <translation>راحة طويلة</translation>
+    </message>
+    <message>
+        <source>SHORT BREAK</source>
+        <translation>راحة قصيرة</translation>
+    </message>
+    <message>
+        <source>WORK</source>
+        <translation>عمل</translation>
+    </message>
+    <message>
+        <source>Rest your eyes, stretch, drink some water.</source>
+        <translation>أرِح عينيك، وتمدّد، واشرب بعض الماء.</translation>
+    </message>
+    <message>
+        <source>Only 5 minutes. After that, keep going only if you want to.</source>
+        <translation>خمس دقائق فقط. بعدها أكمل فقط إن أردت.</translation>
+    </message>
+</context>
+<context>
+    <name>TimerScreen</name>
+    <message>
+        <source>Less than a minute, so nothing was saved.</source>
+        <translation>أقل من دقيقة، لذلك لم يُحفظ شيء.</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>WellDoneDialog</name>
+    <message>
+        <source>Today so far: %1</source>
+        <translation>مجموع اليوم: %1</translation>
+    </message>
+    <message>
+        <source>Well done</source>
+        <translation>أحسنت</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>حسناً</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,464 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>AlarmTonePicker</name>
+    <message>
+        <source>Alarm Tone</source>
+        <translation>Sonnerie</translation>
+    </message>
+    <message>
+        <source>Chime</source>
+        <translation>Carillon</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>Numérique</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <translation>Impulsion</translation>
+    </message>
+    <message>
+        <source>Marimba</source>
+        <translation>Marimba</translation>
+    </message>
+    <message>
+        <source>Zen</source>
+        <translation>Zen</translation>
+    </message>
+</context>
+<context>
+    <name>AwarenessPicker</name>
+    <message>
+        <source>Gentle chime every</source>
+        <translation>Carillon doux toutes les</translation>
+    </message>
+    <message>
+        <source>Listen</source>
+        <translation>Écouter</translation>
+    </message>
+    <message>
+        <source>A soft sound while you work, so hours do not slip by unnoticed. It never stops the session.</source>
+        <translation>Un son léger pendant le travail, pour que les heures ne filent pas sans que vous le sentiez. La session continue.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>ControlRow</name>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Passer</translation>
+    </message>
+</context>
+<context>
+    <name>DailyGoalCard</name>
+    <message>
+        <source>Daily Goal</source>
+        <translation>Objectif du jour</translation>
+    </message>
+    <message>
+        <source>Goal reached! Great work today.</source>
+        <translation>Objectif atteint ! Belle journée de travail.</translation>
+    </message>
+</context>
+<context>
+    <name>HomeScreen</name>
+    <message>
+        <source>Timer</source>
+        <translation>Minuteur</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>Stats</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+</context>
+<context>
+    <name>JustFiveButton</name>
+    <message>
+        <source>Just 5 minutes</source>
+        <translation>5 minutes seulement</translation>
+    </message>
+</context>
+<context>
+    <name>LocalizedText</name>
+    <message>
+        <source>Orlisk Focus</source>
+        <comment>the product name</comment>
+        <translation>Orlisk Focus</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min</source>
+        <comment>a number of minutes</comment>
+        <translation>
+            <numerusform>%n min</numerusform>
+            <numerusform>%n min</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>0 sessions</source>
+        <comment>no work sessions</comment>
+        <translation>0 sessions</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n session(s)</source>
+        <comment>a number of work sessions</comment>
+        <translation>
+            <numerusform>%n session</numerusform>
+            <numerusform>%n sessions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <comment>hours with one decimal</comment>
+        <translation>%1 h</translation>
+    </message>
+</context>
+<context>
+    <name>ModeSwitch</name>
+    <message>
+        <source>Pause the timer first.</source>
+        <translation>Mettez d&apos;abord le minuteur en pause.</translation>
+    </message>
+    <message>
+        <source>Finish the open session first.</source>
+        <translation>Terminez d&apos;abord la session libre.</translation>
+    </message>
+    <message>
+        <source>Open session</source>
+        <translation>Session libre</translation>
+    </message>
+    <message>
+        <source>Pomodoro</source>
+        <translation>Pomodoro</translation>
+    </message>
+</context>
+<context>
+    <name>PhaseEndPage</name>
+    <message>
+        <source>Long Break Time!</source>
+        <translation>C&apos;est l&apos;heure de la longue pause !</translation>
+    </message>
+    <message>
+        <source>Take a Break!</source>
+        <translation>Faites une pause !</translation>
+    </message>
+    <message>
+        <source>Back to Work!</source>
+        <translation>Au travail !</translation>
+    </message>
+    <message>
+        <source>Excellent work! Enjoy a well-deserved rest.</source>
+        <translation>Excellent travail ! Profitez d&apos;un repos bien mérité.</translation>
+    </message>
+    <message>
+        <source>Great session! Stand up and stretch.</source>
+        <translation>Belle session ! Levez-vous et étirez-vous.</translation>
+    </message>
+    <message>
+        <source>Break is over. Time to focus again.</source>
+        <translation>La pause est finie. On se reconcentre.</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Starts by itself in %1 s</source>
+        <extracomment>the seconds until the next phase starts by itself</extracomment>
+        <translation>Démarre tout seul dans %1 s</translation>
+    </message>
+</context>
+<context>
+    <name>PlayPauseButton</name>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+</context>
+<context>
+    <name>SessionsExplanationDialog</name>
+    <message>
+        <source>Sessions Before Long Break</source>
+        <translation>Sessions avant la longue pause</translation>
+    </message>
+    <message>
+        <source>This is how many work sessions you complete before taking a long break instead of the usual short one. Set to 4, for example: you get a short break after each session, and a long one after the 4th.
+
+Why it matters: focus naturally fades the longer you work, and short breaks alone aren&apos;t enough to recharge over a long day. A longer break — a real walk, a proper meal — gives your mind and body time to actually recover, cutting mental fatigue and helping you stay productive without burning out.</source>
+        <translation>C&apos;est le nombre de sessions de travail à terminer avant de prendre une pause longue plutôt qu&apos;une pause courte habituelle. Réglé sur 4, par exemple : une pause courte après chaque session, une longue après la 4e.
+
+Pourquoi c&apos;est important : la concentration diminue naturellement plus vous travaillez, et les pauses courtes seules ne suffisent pas sur une longue journée. Une pause plus longue — une vraie marche, un vrai repas — laisse à votre esprit et votre corps le temps de vraiment récupérer, ce qui réduit la fatigue mentale et évite l&apos;épuisement.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Compris</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Timer Durations</source>
+        <translation>Durées du minuteur</translation>
+    </message>
+    <message>
+        <source>Work Session</source>
+        <translation>Session de travail</translation>
+    </message>
+    <message>
+        <source>Short Break</source>
+        <translation>Pause courte</translation>
+    </message>
+    <message>
+        <source>Long Break</source>
+        <translation>Pause longue</translation>
+    </message>
+    <message>
+        <source>Sessions Before Long Break</source>
+        <translation>Sessions avant la longue pause</translation>
+    </message>
+    <message>
+        <source>About this setting</source>
+        <translation>À propos de ce réglage</translation>
+    </message>
+    <message>
+        <source>Daily Goal</source>
+        <translation>Objectif quotidien</translation>
+    </message>
+    <message>
+        <source>Work Hours Goal</source>
+        <translation>Objectif d&apos;heures de travail</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Enable Sound Alert</source>
+        <translation>Activer l&apos;alerte sonore</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Gentle endings</source>
+        <translation>Fins en douceur</translation>
+    </message>
+    <message>
+        <source>A soft chime one minute before a session or break ends, then an alarm that rises slowly instead of starting loud.</source>
+        <translation>Un carillon doux une minute avant la fin, puis une alarme qui monte lentement au lieu de démarrer fort.</translation>
+    </message>
+    <message>
+        <source>Time awareness</source>
+        <translation>Conscience du temps</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Démarrage auto</translation>
+    </message>
+    <message>
+        <source>Auto Start Breaks</source>
+        <translation>Démarrer les pauses automatiquement</translation>
+    </message>
+    <message>
+        <source>Auto Start Work Sessions</source>
+        <translation>Démarrer les sessions automatiquement</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Launch at Windows Startup</source>
+        <translation>Lancer au démarrage de Windows</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+</context>
+<context>
+    <name>StatsScreen</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>All Time</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Goal</source>
+        <translation>Objectif</translation>
+    </message>
+    <message>
+        <source>Completed!</source>
+        <translation>Terminé !</translation>
+    </message>
+    <message>
+        <source>LAST 7 DAYS</source>
+        <translation>7 DERNIERS JOURS</translation>
+    </message>
+</context>
+<context>
+    <name>StatsText</name>
+    <message>
+        <source>%1h / day</source>
+        <comment>the daily goal in whole hours</comment>
+        <translation>%1 h / jour</translation>
+    </message>
+    <message>
+        <source>%1 h left</source>
+        <comment>hours still missing to the daily goal</comment>
+        <translation>%1 h restantes</translation>
+    </message>
+    <message>
+        <source>%1 / %2h</source>
+        <comment>hours done today / the daily goal in hours</comment>
+        <translation>%1 / %2 h</translation>
+    </message>
+    <message>
+        <source>%1h</source>
+        <comment>whole hours on the chart&apos;s axis</comment>
+        <translation>%1 h</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>5 minutes done ✓ Keep going if it feels right.</source>
+        <translation>5 minutes faites ✓ Continuez si ça vous va.</translation>
+    </message>
+    <message>
+        <source>Counts up and never tells you to stop.</source>
+        <translation>Compte vers le haut et ne vous arrête jamais.</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePicker</name>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+</context>
+<context>
+    <name>TimerFormat</name>
+    <message>
+        <source>%1h %2min</source>
+        <extracomment>hours and minutes of today&apos;s work</extracomment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>+%1 of focus</source>
+        <translation>+%1 de concentration</translation>
+    </message>
+</context>
+<context>
+    <name>TimerPage</name>
+    <message>
+        <source>FOCUS</source>
+        <translation>CONCENTRATION</translation>
+    </message>
+    <message>
+        <source>LONG BREAK</source>
+        <translation>PAUSE LONGUE</translation>
+    </message>
+    <message>
+        <source>SHORT BREAK</source>
+        <translation>PAUSE COURTE</translation>
+    </message>
+    <message>
+        <source>WORK</source>
+        <translation>TRAVAIL</translation>
+    </message>
+    <message>
+        <source>Rest your eyes, stretch, drink some water.</source>
+        <translation>Reposez vos yeux, étirez-vous, buvez un peu d&apos;eau.</translation>
+    </message>
+    <message>
+        <source>Only 5 minutes. After that, keep going only if you want to.</source>
+        <translation>Seulement 5 minutes. Ensuite, continuez seulement si vous le voulez.</translation>
+    </message>
+</context>
+<context>
+    <name>TimerScreen</name>
+    <message>
+        <source>Less than a minute, so nothing was saved.</source>
+        <translation>Moins d&apos;une minute : rien n&apos;a été enregistré.</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>WellDoneDialog</name>
+    <message>
+        <source>Today so far: %1</source>
+        <translation>Aujourd&apos;hui : %1</translation>
+    </message>
+    <message>
+        <source>Well done</source>
+        <translation>Bien joué</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>
