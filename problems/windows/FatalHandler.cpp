@@ -87,14 +87,17 @@ void writeEntry(const char *error, const void *const *frames, unsigned frameCoun
     for (int i = 0; i < 56; ++i)
         entry.add("\xE2\x94\x80", 3);
     entry.add("\nwhen    : ");
+    // One reading of the clock for every field: the precise UTC time, turned into local time.
+    FILETIME utc{};
+    GetSystemTimePreciseAsFileTime(&utc);
+    FILETIME local{};
     SYSTEMTIME t{};
-    GetLocalTime(&t);
-    LARGE_INTEGER counter{};
-    FILETIME now{};
-    GetSystemTimePreciseAsFileTime(&now);
-    counter.LowPart = now.dwLowDateTime;
-    counter.HighPart = LONG(now.dwHighDateTime);
-    const unsigned micros = unsigned((counter.QuadPart / 10) % 1000000);
+    if (!FileTimeToLocalFileTime(&utc, &local) || !FileTimeToSystemTime(&local, &t))
+        GetLocalTime(&t);
+    ULARGE_INTEGER ticks{}; // 100 ns since 1601
+    ticks.LowPart = local.dwLowDateTime;
+    ticks.HighPart = local.dwHighDateTime;
+    const unsigned micros = unsigned((ticks.QuadPart / 10) % 1000000);
     entry.addNumber(t.wYear, 4);
     entry.add("-");
     entry.addNumber(t.wMonth, 2);
@@ -116,7 +119,9 @@ void writeEntry(const char *error, const void *const *frames, unsigned frameCoun
     if (frameCount == 0)
         entry.add("(no stack trace)\n");
     for (unsigned i = 0; i < frameCount; ++i) {
-        entry.add(describeAddress(frames[i]).c_str());
+        char frame[600];
+        describeAddress(frames[i], frame, sizeof frame);
+        entry.add(frame);
         entry.add("\n");
     }
     entry.add("\n");
@@ -136,8 +141,10 @@ LONG WINAPI onUnhandledException(EXCEPTION_POINTERS *info)
         char error[160];
         const DWORD code = info && info->ExceptionRecord ? info->ExceptionRecord->ExceptionCode : 0;
         const void *address = info && info->ExceptionRecord ? info->ExceptionRecord->ExceptionAddress : nullptr;
+        char where[600];
+        describeAddress(address, where, sizeof where);
         std::snprintf(error, sizeof error, "unhandled exception 0x%08lX (%s) at %s", static_cast<unsigned long>(code),
-                      exceptionName(code), describeAddress(address).c_str());
+                      exceptionName(code), where);
         void *frames[62];
         const USHORT count = CaptureStackBackTrace(0, 62, frames, nullptr);
         writeEntry(error, frames, count);
@@ -168,9 +175,8 @@ void publish(Change change)
 
 } // namespace
 
-std::string describeAddress(const void *address)
+void describeAddress(const void *address, char *text, std::size_t size)
 {
-    char text[600];
     HMODULE module = nullptr;
     if (address
         && GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
@@ -183,12 +189,18 @@ std::string describeAddress(const void *address)
             if (path[i] == L'\\' || path[i] == L'/')
                 name = path + i + 1;
         }
-        std::snprintf(text, sizeof text, "%ls+0x%llx", n ? name : L"?",
+        std::snprintf(text, size, "%ls+0x%llx", n ? name : L"?",
                       static_cast<unsigned long long>(static_cast<const char *>(address)
                                                       - reinterpret_cast<const char *>(module)));
     } else {
-        std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(address)));
+        std::snprintf(text, size, "0x%llx", static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(address)));
     }
+}
+
+std::string describeAddress(const void *address)
+{
+    char text[600];
+    describeAddress(address, text, sizeof text);
     return text;
 }
 
