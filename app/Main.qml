@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Orlisk.App
-import Orlisk.Problems
 import Orlisk.Settings
 import Orlisk.Timer
 import Orlisk.Ui

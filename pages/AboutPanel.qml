@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Orlisk.Problems
-import Orlisk.Ui
 
 // The groups under the settings sections: other apps, sharing, updates, problem reports, contact, legal and the
 // version line, 18 units apart, each a small caption with an icon and then a card. Created with the settings

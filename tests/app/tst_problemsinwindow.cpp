@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "PreferenceStore.h"
 #include "ProblemReports.h"
+#include "SoundService.h"
 #include "QmlPlugins.h"
 
 #include <QDir>
@@ -24,6 +25,7 @@ struct Program
 {
     explicit Program(int problems = 0)
         : store(dir.filePath(QStringLiteral("preferences.json")))
+        , sound(createSystemPlayerBackend(), dir.filePath(QStringLiteral("sounds")))
         , log({QStringLiteral("1.0.0"), QStringLiteral("linux"), QStringLiteral("Test OS")})
     {
         QFuture<void> loading = store.open();
@@ -35,6 +37,7 @@ struct Program
             log.record(QStringLiteral("problem %1").arg(i));
         root = std::make_unique<AppRoot>(AppRoot::Services{
             .store = &store,
+            .sound = &sound,
             .crashLog = &log,
             .problemOutlets = {.openLink = [this](const QUrl &url) { opened.append(url); return true; },
                                .copyToClipboard = [](const QString &) {}}});
@@ -85,6 +88,7 @@ struct Program
 
     QTemporaryDir dir;
     PreferenceStore store;
+    SoundService sound;
     CrashLog log;
     QList<QUrl> opened;
     std::unique_ptr<AppRoot> root;
@@ -131,6 +135,32 @@ private slots:
         const QString entry = *program.log.readLog();
         QVERIFY(entry.contains(u"\nwhile   : saving the settings\n"));
         QVERIFY(entry.contains(QStringLiteral("\nerror   : settings could not be written to ") + path + u'\n'));
+    }
+
+    // The other failures the user must know of reach the window and the log the same way.
+    void otherFailuresAreTold_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("context");
+        QTest::newRow("session record") << 0 << ErrorReporter::sessionNotSavedText() << "storing a session record";
+        QTest::newRow("sound player") << 1 << ErrorReporter::soundPlayerFailedText() << "starting a sound player";
+    }
+
+    void otherFailuresAreTold()
+    {
+        QFETCH(int, source);
+        QFETCH(QString, message);
+        QFETCH(QString, context);
+        Program program;
+        QVERIFY(program.window);
+        if (source == 0)
+            emit program.root->focusTimer()->failed(QStringLiteral("the record could not be stored"));
+        else
+            emit program.sound.playerFailed(QStringLiteral("the record could not be stored"));
+        QCOMPARE(program.item("windowMessage")->property("text").toString(), message);
+        QVERIFY(program.log.readLog()->contains(QStringLiteral("\nwhile   : ") + context
+                                                + QStringLiteral("\nerror   : the record could not be stored\n")));
     }
 
     // The card shows while the log has entries, with their count; "Send to us" opens a mail and keeps the log;
