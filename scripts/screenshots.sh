@@ -19,6 +19,7 @@
 #   store:unreadable the preferences file cannot be read (a folder in its place): the start-up failure window
 #   store:nofolder   the data folder cannot be made (a file in its place): the start-up failure window
 #   scroll:N         turn the mouse wheel N steps down over the page area
+#   break:store      put a folder in the preference file's place while the program runs: every save fails
 #   nav:N            choose navigation entry N (0 timer, 1 stats, 2 settings)
 #   click:X,Y        click at X,Y (logical units from the window's top-left corner; a negative X counts
 #                    from the right edge, so -38 is 38 units left of it)
@@ -109,6 +110,10 @@ shot() {
             key:*) xdotool windowactivate --sync "$wid" key --clearmodifiers "${step#key:}" 2>/dev/null || \
                        xdotool key --window "$wid" "${step#key:}" ;;
             wait:*) sleep "${step#wait:}" ;;
+            break:store)
+                rm -f "$profile/data/Orlisk/Focus/preferences.json"
+                mkdir "$profile/data/Orlisk/Focus/preferences.json"
+                ;;
             scroll:*)
                 move_to "$wid" 500 400 "$scale"
                 xdotool click --repeat "${step#scroll:}" --delay 30 5
@@ -208,5 +213,8 @@ shot problems-several-dark-en  dark   en    crashes:3 nav:2 wait:0.5 scroll:40
 shot problems-one-dark-ar      dark   ar    crashes:1 nav:2 wait:0.5 scroll:40
 shot problems-several-light-ar light  ar    crashes:11 nav:2 wait:0.5 scroll:40
 shot problems-several-light-fr light  fr    crashes:3 nav:2 wait:0.5 scroll:40
+# A settings change the disk refuses: the window says so.
+shot save-failed-light-en      light  en    nav:2 wait:0.5 break:store click:700,200 wait:0.5
+shot save-failed-dark-ar       dark   ar    nav:2 wait:0.5 break:store click:-700,200 wait:0.5
 shot startup-unreadable-en     light  en    store:unreadable
 shot startup-nofolder-en       light  en    store:nofolder
