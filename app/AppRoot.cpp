@@ -1,5 +1,8 @@
 #include "AppRoot.h"
 
+#include "AppLog.h"
+#include "SystemInfo.h"
+
 #include "DayTimer.h"
 #include "PreciseTicker.h"
 #include "SettingsController.h"
@@ -13,6 +16,12 @@
 AppRoot::AppRoot(const Services &services, QObject *parent)
     : QObject(parent)
     , m_services(services)
+    , m_errorReporter(std::make_unique<ErrorReporter>(services.crashLog))
+    , m_problemReports(services.crashLog ? std::make_unique<ProblemReports>(
+                                               *services.crashLog,
+                                               SupportMailFacts{appVersion(), systemName(), osVersionText()},
+                                               services.problemOutlets)
+                                         : nullptr)
     , m_settings(std::make_unique<SettingsController>(*services.store, services.sound, services.startup))
     , m_clock(std::make_unique<SystemClock>())
     , m_steadyClock(std::make_unique<BootClock>())
@@ -37,6 +46,23 @@ AppRoot::AppRoot(const Services &services, QObject *parent)
         if (state == Qt::ApplicationActive)
             m_sessionLog->checkDate();
     });
+    // Failures the user can act on reach the window, and the crash log, through the one reporter.
+    ErrorReporter *reporter = m_errorReporter.get();
+    connect(m_settings.get(), &SettingsController::saveFailed, reporter, [reporter](const QString &what) {
+        qCWarning(lcApp) << "saving the settings failed:" << what;
+        reporter->reportToUser(what, QStringLiteral("saving the settings"), ErrorReporter::settingsSaveFailedText());
+    });
+    connect(m_focusTimer.get(), &FocusTimer::failed, reporter, [reporter](const QString &what) {
+        qCWarning(lcApp) << "storing a session record failed:" << what;
+        reporter->reportToUser(what, QStringLiteral("storing a session record"), ErrorReporter::sessionNotSavedText());
+    });
+    if (m_services.sound) {
+        connect(m_services.sound, &SoundService::playerFailed, reporter, [reporter](const QString &message) {
+            qCWarning(lcApp) << "starting a sound player failed:" << message;
+            reporter->reportToUser(message, QStringLiteral("starting a sound player"),
+                                   ErrorReporter::soundPlayerFailedText());
+        });
+    }
     if (m_services.colorScheme)
         connect(m_services.colorScheme, &SystemColorScheme::darkChanged, this, &AppRoot::systemDarkChanged);
 }

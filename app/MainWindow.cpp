@@ -1,5 +1,7 @@
 #include "MainWindow.h"
 
+#include "AppLog.h"
+
 #include "NativeWindow.h"
 #include "PreferenceStore.h"
 
@@ -68,7 +70,8 @@ void MainWindow::showWindowAtStart()
         m_startPlacementSettled = true;
         try {
             applyPlacement(watcher->future().result());
-        } catch (const std::exception &) {
+        } catch (const std::exception &error) {
+            qCWarning(lcApp) << "restoring the window's stored bounds failed:" << error.what();
             applyDefaultsSafely();
         }
         finishShowAtStart();
@@ -146,7 +149,8 @@ void MainWindow::applyDefaultsSafely()
     // A failing fallback leaves the window where the start-up options put it (960 x 700, centred).
     try {
         applyDefaultBounds();
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        qCWarning(lcApp) << "placing the window at its default bounds failed:" << error.what();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "AppSettings.h"
 
+#include "SettingsLog.h"
+
 #include "PreferenceStore.h"
 #include "UnreadableValue.h"
 

@@ -33,6 +33,12 @@ private:
     enum class Runtime { own, unset, refused };
     QProcess *launch(Runtime runtime);
     QString lockFile() const { return m_data->filePath("Orlisk/Focus/orlisk_focus_single_instance.lock"); }
+    // The store's bytes, empty when there is no file.
+    QByteArray storeBytes() const
+    {
+        QFile file(m_data->filePath("Orlisk/Focus/preferences.json"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
     // Waits until the instance holds the lock and has noted where it listens (or that it cannot).
     bool waitUntilRunning(QProcess &process) const;
 
@@ -132,11 +138,21 @@ void TestStartupGuard::aLaunchThatCannotReachTheRunningOneSaysSo()
     QVERIFY(lock.open(QIODevice::ReadOnly));
     QCOMPARE(lock.readAll(), QByteArray("\n"));
 
+    // The later launch tells why nothing opened (on its standard error and in its start-up failure
+    // window, which stays until the user quits it) and never opens the store.
+    const QByteArray storeBefore = storeBytes();
     QProcess *second = launch(Runtime::own);
+    QByteArray said;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            said += second->readAllStandardError();
+            return said.contains("Orlisk Focus is already running with the same data");
+        },
+        kBoundMs));
+    QCOMPARE(second->state(), QProcess::Running); // the window is up
+    second->kill();
     QVERIFY(second->waitForFinished(kBoundMs));
-    QCOMPARE(second->exitCode(), 1);
-    QVERIFY2(second->readAllStandardError().contains("Orlisk Focus is already running with the same data"),
-             "the user is told why nothing opened");
+    QCOMPARE(storeBytes(), storeBefore);
     QCOMPARE(first->state(), QProcess::Running);
 }
 
