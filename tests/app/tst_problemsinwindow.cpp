@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(program.log.countEntries(), 1);
         const QString entry = *program.log.readLog();
         QVERIFY(entry.contains(u"\nwhile   : saving the settings\n"));
-        QVERIFY(entry.contains(QStringLiteral("\nerror   : settings could not be written to ") + path + u'\n'));
+        QVERIFY(entry.contains(QStringLiteral("\nerror   : the settings could not be written to ") + path + u'\n'));
     }
 
     // The other failures the user must know of reach the window and the log the same way.
