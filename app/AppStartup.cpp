@@ -117,6 +117,13 @@ int runApplication(QGuiApplication &app)
     auto *crashLog = new CrashLog({appVersion(), osLabel(), osVersionText()});
     installErrorHooks(*crashLog, appSupportFolder());
 
+    // Without a data folder that can be written, nothing the user does could be kept (nor its lock taken).
+    const QString folder = appSupportFolder();
+    if (const std::optional<QString> error = checkDataFolder(folder)) {
+        qCCritical(lcApp) << "the data folder" << folder << "cannot be written:" << *error;
+        return refuseToStart(app, StartupFailure::unwritableFolderText(), *error, folder, true);
+    }
+
     // One instance per store: a later launch hands its arguments to the running one and ends here. A launch
     // that can neither take the lock nor reach the holder never opens the store.
     SingleInstanceGuard guard;
@@ -128,15 +135,9 @@ int runApplication(QGuiApplication &app)
     case SingleInstanceGuard::Outcome::refused:
         qCWarning(lcApp) << "start-up refused by the single-instance guard:" << guard.problem();
         tellUserStartupProblem(refusedLaunchText(guard));
-        return refuseToStart(app, refusedLaunchText(guard), guard.problem(), appSupportFolder(), true);
+        return refuseToStart(app, refusedLaunchText(guard), guard.problem(), folder, true);
     }
 
-    // Without a data folder that can be written, nothing the user does could be kept.
-    const QString folder = appSupportFolder();
-    if (const std::optional<QString> error = checkDataFolder(folder)) {
-        qCCritical(lcApp) << "the data folder" << folder << "cannot be written:" << *error;
-        return refuseToStart(app, StartupFailure::unwritableFolderText(), *error, folder, true);
-    }
     PreferenceStore store(folder + QStringLiteral("/preferences.json"));
     if (const std::optional<QString> error = openStore(store)) {
         // The file exists but cannot be read (permissions, the disk): running on an empty store would hide the

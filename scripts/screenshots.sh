@@ -67,7 +67,7 @@ shot() {
     chmod 700 "$profile/runtime"
     local settings="\\\"lang\\\":\\\"$lang\\\",\\\"themeMode\\\":\\\"$theme\\\""
     local prefs="\"seenGuide\":true"
-    local scale=1 step
+    local scale=1 step as_user=()
     for step in "$@"; do
         case $step in
             pref:*) local kv=${step#pref:}; prefs+=",\"${kv%%=*}\":${kv#*=}" ;;
@@ -81,14 +81,21 @@ shot() {
     for step in "$@"; do
         case $step in
             crashes:*) seed_crashes "${step#crashes:}" >"$profile/data/Orlisk/Focus/crashes.log" ;;
-            store:unreadable) rm "$profile/data/Orlisk/Focus/preferences.json"
-                              mkdir "$profile/data/Orlisk/Focus/preferences.json" ;;
+            # A preference file the program may not read: as root, which reads everything, the program
+            # then runs as another user over a profile of that user's.
+            store:unreadable) chmod 000 "$profile/data/Orlisk/Focus/preferences.json"
+                              if [ "$(id -u)" -eq 0 ]; then
+                                  chmod a+x "$work"
+                                  chown -R 65534:65534 "$profile"
+                                  chown 0:0 "$profile/data/Orlisk/Focus/preferences.json"
+                                  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+                              fi ;;
             store:nofolder) rm -r "$profile/data/Orlisk"; echo >"$profile/data/Orlisk" ;;
         esac
     done
 
     XDG_DATA_HOME=$profile/data XDG_CONFIG_HOME=$profile/config XDG_RUNTIME_DIR=$profile/runtime \
-        QT_SCALE_FACTOR=$scale QT_QPA_PLATFORM=xcb "$program" >"$profile/log.txt" 2>&1 &
+        QT_SCALE_FACTOR=$scale QT_QPA_PLATFORM=xcb "${as_user[@]}" "$program" >"$profile/log.txt" 2>&1 &
     local app=$!
     local wid
     wid=$(timeout 15 xdotool search --sync --onlyvisible --name '^Orlisk Focus$' | head -n1) || {
