@@ -5,9 +5,12 @@
 
 #include <memory>
 
+class CrashLog;
 class LaunchAtStartup;
 class PreferenceStore;
+#include "ErrorReporter.h"
 #include "FocusTimer.h"
+#include "ProblemReports.h"
 #include "SessionLog.h"
 #include "SettingsController.h"
 #include "SoundService.h"
@@ -15,6 +18,8 @@ class PreciseTicker;
 class TimerSounds;
 class WindowActivator;
 class SystemClock;
+class BootClock;
+class QtDayTimer;
 class SystemColorScheme;
 
 // The composition root: owns the program's long-lived objects, wires them to each other and hands them to
@@ -28,6 +33,8 @@ class AppRoot : public QObject
     Q_PROPERTY(FocusTimer *focusTimer READ focusTimer CONSTANT)
     Q_PROPERTY(SessionLog *sessionLog READ sessionLog CONSTANT)
     Q_PROPERTY(SoundService *sound READ sound CONSTANT)
+    Q_PROPERTY(ErrorReporter *errorReporter READ errorReporter CONSTANT)
+    Q_PROPERTY(ProblemReports *problemReports READ problemReports CONSTANT)
     Q_PROPERTY(bool systemDark READ systemDark NOTIFY systemDarkChanged)
 
 public:
@@ -38,6 +45,8 @@ public:
         LaunchAtStartup *startup = nullptr;      // may be null
         SystemColorScheme *colorScheme = nullptr; // may be null: light
         WindowActivator *window = nullptr;       // may be null: the timer does not bring a window forward
+        CrashLog *crashLog = nullptr;            // may be null: failures are told but not written down
+        ProblemReports::Outlets problemOutlets;  // where "Send to us" opens its mail and copies the report
     };
 
     explicit AppRoot(const Services &services, QObject *parent = nullptr);
@@ -47,6 +56,9 @@ public:
     [[nodiscard]] FocusTimer *focusTimer() const { return m_focusTimer.get(); }
     [[nodiscard]] SessionLog *sessionLog() const { return m_sessionLog.get(); }
     [[nodiscard]] SoundService *sound() const { return m_services.sound; }
+    [[nodiscard]] ErrorReporter *errorReporter() const { return m_errorReporter.get(); }
+    // Null without a crash log.
+    [[nodiscard]] ProblemReports *problemReports() const { return m_problemReports.get(); }
     [[nodiscard]] bool systemDark() const;
 
 signals:
@@ -54,10 +66,14 @@ signals:
 
 private:
     Services m_services;
+    std::unique_ptr<ErrorReporter> m_errorReporter;
+    std::unique_ptr<ProblemReports> m_problemReports;
     std::unique_ptr<SettingsController> m_settings;
     std::unique_ptr<SystemClock> m_clock;
+    std::unique_ptr<BootClock> m_steadyClock;
     std::unique_ptr<PreciseTicker> m_ticker;
     std::unique_ptr<TimerSounds> m_timerSounds;
+    std::unique_ptr<QtDayTimer> m_dayTimer;
     std::unique_ptr<SessionLog> m_sessionLog;
     std::unique_ptr<FocusTimer> m_focusTimer;
 };

@@ -150,6 +150,7 @@ FocusScope {
                     focus: true,
                     controller: home.appRoot.settingsController,
                     sound: home.appRoot.sound,
+                    problems: home.appRoot.problemReports,
                 })
             }
         }

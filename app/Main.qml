@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Orlisk.App
 import Orlisk.Settings
+import Orlisk.Timer
 import Orlisk.Ui
 
 // The application frame: theme, language and text direction for everything below it. Rebuilt from the
@@ -62,6 +63,29 @@ ApplicationWindow {
             focus: true
             appRoot: window.appRoot
             mainWindow: window.mainWindow
+        }
+    }
+
+    // Messages for the whole window: failures the user should know of, and what "Send to us" did.
+    SnackBar {
+        id: windowMessage
+        objectName: "windowMessage"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 28
+        width: parent.width
+        z: 2
+    }
+    Connections {
+        target: window.appRoot.errorReporter
+        function onUserMessage(text: string) {
+            windowMessage.show(text, 8000)
+        }
+    }
+    Connections {
+        target: window.appRoot.problemReports
+        function onNotice(text: string) {
+            windowMessage.show(text, 8000)
         }
     }
 

@@ -90,7 +90,7 @@ void MainWindow::showWindowAtStart()
         try {
             applyPlacement(watcher->future().result());
         } catch (const std::exception &error) {
-            qCWarning(lcApp) << "the window's remembered place could not be restored:" << error.what();
+            qCWarning(lcApp) << "restoring the window's stored bounds failed:" << error.what();
             applyDefaultsSafely();
         }
         finishShowAtStart();
@@ -195,16 +195,20 @@ void MainWindow::applyDefaultsSafely()
     try {
         applyDefaultBounds();
     } catch (const std::exception &error) {
-        qCWarning(lcApp) << "the window could not be given its default place:" << error.what();
+        qCWarning(lcApp) << "placing the window at its default bounds failed:" << error.what();
     }
 }
 
 void MainWindow::finishShowAtStart()
 {
     // Registered only now, so that placing the window stores nothing.
+    const bool maximizing = m_maximizeOnShow;
     if (!m_boundsSaverAttached)
         attachBoundsSaver();
     showActive();
+    // The notifications that showing and placing bring (a maximise, the geometry confirmed by the system)
+    // come after this: until the window leaves the state start-up gave it, they store nothing.
+    m_placed = Placed{maximizing, m_window->geometry()};
     emit shownAtStart();
 }
 
@@ -230,15 +234,38 @@ void MainWindow::saveWindowBounds()
         return;
     const Qt::WindowStates states = m_window->windowStates();
     const bool maximized = states.testFlag(Qt::WindowMaximized);
-    m_store.setBool(WindowBounds::maximizedKey, maximized);
+    const QRect bounds = m_window->geometry();
+    if (m_placed) {
+        // Still where start-up placed it: nothing of the user's to remember yet.
+        if (maximized == m_placed->maximized && (maximized || bounds == m_placed->geometry))
+            return;
+        m_placed.reset();
+    }
+    // Only values that differ from the stored ones are written.
+    const auto storeBool = [this](const QString &key, bool value) {
+        try {
+            if (m_store.getBool(key) == value)
+                return;
+        } catch (const PreferenceTypeError &) {
+        }
+        m_store.setBool(key, value);
+    };
+    const auto storeDouble = [this](const QString &key, double value) {
+        try {
+            if (m_store.getDouble(key) == value)
+                return;
+        } catch (const PreferenceTypeError &) {
+        }
+        m_store.setDouble(key, value);
+    };
+    storeBool(WindowBounds::maximizedKey, maximized);
     // While maximised (or full screen) the geometry keys keep the last normal geometry.
     if (maximized || states.testFlag(Qt::WindowFullScreen))
         return;
-    const QRect bounds = m_window->geometry();
-    m_store.setDouble(WindowBounds::xKey, bounds.x());
-    m_store.setDouble(WindowBounds::yKey, bounds.y());
-    m_store.setDouble(WindowBounds::widthKey, bounds.width());
-    m_store.setDouble(WindowBounds::heightKey, bounds.height());
+    storeDouble(WindowBounds::xKey, bounds.x());
+    storeDouble(WindowBounds::yKey, bounds.y());
+    storeDouble(WindowBounds::widthKey, bounds.width());
+    storeDouble(WindowBounds::heightKey, bounds.height());
 }
 
 void MainWindow::showActive()

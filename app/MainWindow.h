@@ -10,6 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <optional>
 
 class PreferenceStore;
 class QScreen;
@@ -49,7 +50,8 @@ public:
     // Gives the window the minimum size of its screen's work area and, unless it is maximised, moves it
     // (shrinking it only when it is larger) so that it lies wholly inside that work area.
     void fitToScreen();
-    // Stores whether the window is maximised and, when it is not, its geometry. Failures are silent.
+    // Stores whether the window is maximised and, when it is not, its geometry; only values that differ from
+    // the stored ones, and nothing while the window is still as start-up placed it. Failures are silent.
     void saveWindowBounds();
     [[nodiscard]] bool boundsSaverAttached() const { return m_boundsSaverAttached; }
 
@@ -107,4 +109,11 @@ private:
     Qt::WindowStates m_statesBeforeMinimize;
     // Restarted by every geometry change; its timeout is the end of a move or resize.
     QTimer m_settle;
+    // The state start-up left the window in, until the window first leaves it.
+    struct Placed
+    {
+        bool maximized = false;
+        QRect geometry;
+    };
+    std::optional<Placed> m_placed;
 };

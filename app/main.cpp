@@ -1,10 +1,9 @@
 #include "AppStartup.h"
+#include "GuardedApplication.h"
 #include "QmlPlugins.h"
-
-#include <QGuiApplication>
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication app(argc, argv);
+    GuardedApplication app(argc, argv);
     return runApplication(app);
 }

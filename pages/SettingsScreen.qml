@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
+import Orlisk.Problems
 import Orlisk.Settings
 import Orlisk.Ui
 
@@ -15,6 +16,8 @@ Item {
     // The sound service: previewTone(int index) plays a tone once, previewChime() the awareness chime once.
     // Typed loosely so that the page does not build on the sound module (hence the two lint directives below).
     required property QtObject sound
+    // The crash log's card; none: the card is never shown.
+    property ProblemReports problems: null
 
     readonly property var settings: controller.settings
     readonly property alias flickable: flick
@@ -273,6 +276,7 @@ Item {
                 // 28 units below the last section, 32 units of space under it.
                 Layout.topMargin: 28 - column.spacing
                 Layout.bottomMargin: 32
+                problems: screen.problems
             }
         }
     }

@@ -6,14 +6,23 @@
 
 #include <memory>
 
-// One running instance per user. The first launch holds a per-user name and listens for later
-// launches; a later launch hands its command-line arguments to it and should then end.
+// One running instance per preference store. The first launch holds a lock file beside the data
+// for the life of its process and listens for later launches; a later launch on the same data
+// hands its command-line arguments to it and should then end.
 //
-// Windows: a per-user mutex and the pipe "\\.\pipe\<instance name>", served on a worker thread of
-// its own (first pipe instance only, local clients only, current user only; a later launch writes
-// only to a server that runs as the same user). Linux: a lock file and a local socket in the
-// user's private runtime folder ($XDG_RUNTIME_DIR, or a 0700 folder of this user's own in the
-// temporary folder); a socket left behind by a killed instance is replaced.
+// The lock is "<instance name>.lock" in the data folder (the application-support folder): on
+// Linux a flock on a file opened without following links, on Windows a file opened without
+// write sharing; the system drops either with the process, however it ends. Whoever holds it
+// writes into it where it listens, so a later launch finds the running instance even when the
+// two were started with different environments.
+//
+// Listening: Windows, the pipe "\\.\pipe\<instance name>" (first pipe instance only, local
+// clients only, current user only), or, when another user holds that name, the same name suffixed
+// with this user's SID; a later launch writes only to a server that runs as the same user.
+// Linux, a local socket in the user's private runtime folder ($XDG_RUNTIME_DIR, or a 0700 folder
+// of this user's own in the temporary folder); a later launch writes only to a peer of the same
+// user. Without a private runtime folder the instance still holds the lock; it only hears of no
+// later launch.
 //
 // The message is the arguments as a compact JSON array in UTF-8, one per connection (see
 // LaunchMessage.h); a message that is not valid UTF-8 or JSON, not an array, or longer than
@@ -23,22 +32,37 @@ class SingleInstanceGuard : public QObject
     Q_OBJECT
 
 public:
+    enum class Outcome {
+        first,      // this process holds the lock; it reports later launches through launchReceived
+        handedOver, // another instance holds the lock and has read this launch's arguments
+        refused,    // the lock could not be had and no running instance could be reached: this
+                    // process must not open the store; problem() says what happened
+    };
+    Q_ENUM(Outcome)
+
     // The name the program uses; tests give names of their own.
     static QString defaultInstanceName() { return QStringLiteral("orlisk_focus_single_instance"); }
 
+    // The program's instance name and its application-support folder.
     explicit SingleInstanceGuard(QObject *parent = nullptr);
-    explicit SingleInstanceGuard(const QString &instanceName, QObject *parent = nullptr);
+    // `dataFolder`: the folder of the store that this instance guards; created when missing.
+    SingleInstanceGuard(const QString &instanceName, const QString &dataFolder, QObject *parent = nullptr);
     ~SingleInstanceGuard() override;
 
     // `arguments`: the launch's command-line arguments, without the program itself.
-    // True: this process is the first instance; it now holds the name and, from here on, reports
-    // each later launch through launchReceived. Also true, without listening, when the
-    // per-user name cannot be had at all (the program then runs unguarded rather than not at all).
-    // False: another instance runs; the arguments were handed to it (or that was attempted and
-    // failed) and the caller should end the process with exit code 0, showing nothing.
-    // However many launches race, exactly one of them gets true. Blocks until it knows; while the
-    // winner of a race is not yet listening, for up to a few seconds.
-    bool ensureSingleInstance(const QStringList &arguments);
+    // However many launches on one store race, exactly one of them gets `first`. Blocks until it
+    // knows; while the holder of the lock is not yet listening, for up to a few seconds.
+    // After `first`, later calls give `first` again.
+    Outcome ensureSingleInstance(const QStringList &arguments);
+
+    // Why the last call gave `refused`, in English for the log: the lock file and the system's
+    // error text. Empty otherwise.
+    [[nodiscard]] QString problem() const;
+    // True when the last `refused` came from a lock held by another instance (which did not
+    // answer), false when the lock itself could not be taken.
+    [[nodiscard]] bool lockHeldElsewhere() const;
+
+    [[nodiscard]] QString lockFilePath() const;
 
 signals:
     // A later launch, with its arguments; emitted on the thread this object lives in (the UI

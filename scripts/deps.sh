@@ -15,6 +15,8 @@ test_packages=(
     xvfb openbox xdotool imagemagick x11-utils
     mingw-w64 wine wine64 dbus-daemon
     pipewire pipewire-bin wireplumber
+    # The fuzz targets: clang, and its libFuzzer and sanitizer runtimes (only recommended by clang's package).
+    clang libclang-rt-dev
     x11-xkb-utils at-spi2-core python3-pyatspi
 )
 

@@ -16,6 +16,11 @@
 #   set:FIELD=JSON   add FIELD to the seeded settings (e.g. set:openSession=true, set:dailyGoalHours=2)
 #   work:D=M,...     seed finished work: M minutes on the day D days before today (from 09:00 local time)
 #   scale:F          run with display scaling F (QT_SCALE_FACTOR), e.g. scale:2
+#   crashes:N        seed the crash log with N entries
+#   store:unreadable the preferences file cannot be read (a folder in its place): the start-up failure window
+#   store:nofolder   the data folder cannot be made (a file in its place): the start-up failure window
+#   scroll:N         turn the mouse wheel N steps down over the page area
+#   break:store      put a folder in the preference file's place while the program runs: every save fails
 #   nav:N            choose navigation entry N (0 timer, 1 stats, 2 settings)
 #   click:X,Y        click at X,Y (logical units from the window's top-left corner; a negative X counts
 #                    from the right edge, so -38 is 38 units left of it)
@@ -96,7 +101,7 @@ shot() {
     chmod 700 "$profile/runtime"
     local settings="\\\"lang\\\":\\\"$lang\\\",\\\"themeMode\\\":\\\"$theme\\\""
     local prefs="\"seenGuide\":true"
-    local scale=1 step
+    local scale=1 step as_user=()
     for step in "$@"; do
         case $step in
             pref:*) local kv=${step#pref:}; prefs+=",\"${kv%%=*}\":${kv#*=}" ;;
@@ -107,9 +112,24 @@ shot() {
     done
     prefs+=",\"settings\":\"{$settings}\""
     printf '{%s}\n' "$prefs" >"$profile/data/Orlisk/Focus/preferences.json"
+    for step in "$@"; do
+        case $step in
+            crashes:*) seed_crashes "${step#crashes:}" >"$profile/data/Orlisk/Focus/crashes.log" ;;
+            # A preference file the program may not read: as root, which reads everything, the program
+            # then runs as another user over a profile of that user's.
+            store:unreadable) chmod 000 "$profile/data/Orlisk/Focus/preferences.json"
+                              if [ "$(id -u)" -eq 0 ]; then
+                                  chmod a+x "$work"
+                                  chown -R 65534:65534 "$profile"
+                                  chown 0:0 "$profile/data/Orlisk/Focus/preferences.json"
+                                  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+                              fi ;;
+            store:nofolder) rm -r "$profile/data/Orlisk"; echo >"$profile/data/Orlisk" ;;
+        esac
+    done
 
     XDG_DATA_HOME=$profile/data XDG_CONFIG_HOME=$profile/config XDG_RUNTIME_DIR=$profile/runtime \
-        QT_SCALE_FACTOR=$scale QT_QPA_PLATFORM=xcb "$program" >"$profile/log.txt" 2>&1 &
+        QT_SCALE_FACTOR=$scale QT_QPA_PLATFORM=xcb "${as_user[@]}" "$program" >"$profile/log.txt" 2>&1 &
     local app=$!
     local wid
     wid=$(wait_for_window) || {
@@ -131,6 +151,15 @@ shot() {
             key:*) xdotool windowactivate --sync "$wid" key --clearmodifiers "${step#key:}" 2>/dev/null || \
                        xdotool key --window "$wid" "${step#key:}" ;;
             wait:*) sleep "${step#wait:}" ;;
+            break:store)
+                rm -f "$profile/data/Orlisk/Focus/preferences.json"
+                mkdir "$profile/data/Orlisk/Focus/preferences.json"
+                ;;
+            scroll:*)
+                move_to "$wid" 500 400 "$scale"
+                xdotool click --repeat "${step#scroll:}" --delay 30 5
+                sleep 0.6
+                ;;
         esac
     done
     sleep 0.4
@@ -158,6 +187,16 @@ seed_work() {
         records+="${records:+,}{\\\"id\\\":\\\"$id\\\",\\\"startTime\\\":\\\"$start\\\",\\\"endTime\\\":\\\"$end\\\",\\\"type\\\":\\\"work\\\",\\\"completed\\\":true}"
     done
     printf '[%s]' "$records"
+}
+
+# N crash-log entries as the program writes them.
+seed_crashes() {
+    local i separator
+    separator=$(printf '\u2500%.0s' $(seq 56))
+    for i in $(seq "$1"); do
+        printf '%s\nwhen    : 2026-05-0%sT09:1%s:02.123456\nversion : 1.0.0\nlinux   : Debian GNU/Linux 12 (bookworm), kernel 6.1.0\nerror   : fatal signal SIGSEGV (invalid memory access) at 0x10\n./OrliskFocus(+0x4a1f2) [0x55d0c1a4a1f2]\n/lib/x86_64-linux-gnu/libc.so.6(+0x3bfd0) [0x7f2b1c43bfd0]\n\n' \
+            "$separator" "$((i % 9 + 1))" "$((i % 10))"
+    done
 }
 
 move_to() {
@@ -211,6 +250,17 @@ shot stats-week-light-fr     light  fr    nav:1 work:0=200,1=50,2=310,4=100,5=48
 # A one-minute work phase run to its end (each takes a minute).
 shot timer-end-light-en      light  en    set:workMinutes=1 key:space wait:62
 shot timer-end-dark-ar       dark   ar    set:workMinutes=1 key:space wait:62
+# The problem reports card at the end of the settings page, and the window of a start-up that cannot go on.
+shot problems-one-light-en     light  en    crashes:1 nav:2 wait:0.5 scroll:40
+shot problems-several-dark-en  dark   en    crashes:3 nav:2 wait:0.5 scroll:40
+shot problems-one-dark-ar      dark   ar    crashes:1 nav:2 wait:0.5 scroll:40
+shot problems-several-light-ar light  ar    crashes:11 nav:2 wait:0.5 scroll:40
+shot problems-several-light-fr light  fr    crashes:3 nav:2 wait:0.5 scroll:40
+# A settings change the disk refuses: the window says so.
+shot save-failed-light-en      light  en    nav:2 wait:0.5 break:store click:700,200 wait:0.5
+shot save-failed-dark-ar       dark   ar    nav:2 wait:0.5 break:store click:-700,200 wait:0.5
+shot startup-unreadable-en     light  en    store:unreadable
+shot startup-nofolder-en       light  en    store:nofolder
 # The window at its smallest, at the default size and maximised, at 100 % and 200 %: nothing cut off, the
 # goal-reached card included.
 small="pref:focus_winX=40 pref:focus_winY=40 pref:focus_winW=800 pref:focus_winH=560"

@@ -1,6 +1,9 @@
 #include "AppSettings.h"
 
+#include "SettingsLog.h"
+
 #include "PreferenceStore.h"
+#include "UnreadableValue.h"
 
 #include <QJsonDocument>
 
@@ -59,24 +62,38 @@ bool present(const QJsonValue &value)
     return !value.isUndefined() && !value.isNull();
 }
 
-int readInt(const QJsonObject &object, const char *key, int fallback)
+// The fields whose stored value could not be read, for the caller's log; may be null.
+using Unread = QStringList *;
+
+void noteUnread(Unread unread, const char *key)
+{
+    if (unread)
+        unread->append(QLatin1String(key));
+}
+
+int readInt(const QJsonObject &object, const char *key, int fallback, Unread unread)
 {
     const QJsonValue value = object.value(QLatin1String(key));
     if (!present(value))
         return fallback;
     const double number = value.toDouble();
-    if (!value.isDouble() || number != std::floor(number) || std::abs(number) > 2147483647.0)
-        throw SettingsFormatError(std::string("\"") + key + "\" is not an integer");
+    // An integer that an int holds; anything else (text, a fraction, 5e9) falls back alone.
+    if (!value.isDouble() || number != std::floor(number) || std::abs(number) > 2147483647.0) {
+        noteUnread(unread, key);
+        return fallback;
+    }
     return static_cast<int>(number);
 }
 
-bool readBool(const QJsonObject &object, const char *key, bool fallback)
+bool readBool(const QJsonObject &object, const char *key, bool fallback, Unread unread)
 {
     const QJsonValue value = object.value(QLatin1String(key));
     if (!present(value))
         return fallback;
-    if (!value.isBool())
-        throw SettingsFormatError(std::string("\"") + key + "\" is not a truth value");
+    if (!value.isBool()) {
+        noteUnread(unread, key);
+        return fallback;
+    }
     return value.toBool();
 }
 
@@ -173,28 +190,29 @@ QByteArray AppSettings::toJson() const
     return out;
 }
 
-AppSettings AppSettings::fromJson(const QJsonObject &o)
+AppSettings AppSettings::fromJson(const QJsonObject &o, QStringList *unread)
 {
     AppSettings s;
-    s.m_workMinutes = readInt(o, "workMinutes", 50);
-    s.m_shortBreakMinutes = readInt(o, "shortBreakMinutes", 10);
-    s.m_longBreakMinutes = readInt(o, "longBreakMinutes", 30);
-    s.m_sessionsBeforeLongBreak = readInt(o, "sessionsBeforeLongBreak", 4);
-    s.m_dailyGoalHours = readInt(o, "dailyGoalHours", 8);
-    s.m_alarmTone = readInt(o, "alarmTone", 0);
+    s.m_workMinutes = readInt(o, "workMinutes", 50, unread);
+    s.m_shortBreakMinutes = readInt(o, "shortBreakMinutes", 10, unread);
+    s.m_longBreakMinutes = readInt(o, "longBreakMinutes", 30, unread);
+    s.m_sessionsBeforeLongBreak = readInt(o, "sessionsBeforeLongBreak", 4, unread);
+    s.m_dailyGoalHours = readInt(o, "dailyGoalHours", 8, unread);
+    s.m_alarmTone = readInt(o, "alarmTone", 0, unread);
 
-    s.m_soundEnabled = readBool(o, "soundEnabled", true);
-    s.m_autoStartBreaks = readBool(o, "autoStartBreaks", false);
-    s.m_autoStartWork = readBool(o, "autoStartWork", false);
-    s.m_launchAtStartup = readBool(o, "launchAtStartup", false);
-    s.m_openSession = readBool(o, "openSession", false);
-    s.m_gentleAlarm = readBool(o, "gentleAlarm", true);
+    s.m_soundEnabled = readBool(o, "soundEnabled", true, unread);
+    s.m_autoStartBreaks = readBool(o, "autoStartBreaks", false, unread);
+    s.m_autoStartWork = readBool(o, "autoStartWork", false, unread);
+    s.m_launchAtStartup = readBool(o, "launchAtStartup", false, unread);
+    s.m_openSession = readBool(o, "openSession", false, unread);
+    s.m_gentleAlarm = readBool(o, "gentleAlarm", true, unread);
 
     const QJsonValue volume = o.value(QLatin1String("soundVolume"));
     if (present(volume)) {
-        if (!volume.isDouble())
-            throw SettingsFormatError("\"soundVolume\" is not a number");
-        s.m_soundVolume = volume.toDouble();
+        if (volume.isDouble() && std::isfinite(volume.toDouble()))
+            s.m_soundVolume = volume.toDouble();
+        else
+            noteUnread(unread, "soundVolume");
     }
 
     QJsonValue lang = o.value(QLatin1String("lang"));
@@ -222,21 +240,36 @@ AppSettings AppSettings::fromJson(const QJsonObject &o)
     return s;
 }
 
+SettingsRead readSettings(const PreferenceStore &store)
+{
+    SettingsRead read;
+    const std::optional<QString> text = storedValueText(store, QStringLiteral("settings"));
+    if (!text)
+        return read;
+    read.storedText = *text;
+    bool isText = true;
+    try {
+        (void)store.getString(QStringLiteral("settings"));
+    } catch (const PreferenceTypeError &) {
+        isText = false; // a number or truth value where the record belongs
+    }
+    QJsonParseError error{};
+    const QJsonDocument doc = isText ? QJsonDocument::fromJson(text->toUtf8(), &error) : QJsonDocument();
+    if (!isText || error.error != QJsonParseError::NoError || !doc.isObject()) {
+        read.unreadable = true;
+        read.problem = !isText ? QStringLiteral("the stored value is not text")
+                       : error.error != QJsonParseError::NoError
+                           ? error.errorString() + QStringLiteral(" at offset ") + QString::number(error.offset)
+                           : QStringLiteral("not a JSON object");
+        return read;
+    }
+    read.settings = AppSettings::fromJson(doc.object(), &read.unreadFields);
+    return read;
+}
+
 AppSettings loadSettings(const PreferenceStore &store)
 {
-    try {
-        const std::optional<QString> text = store.getString(QStringLiteral("settings"));
-        if (!text)
-            return AppSettings::defaults();
-        QJsonParseError error{};
-        const QJsonDocument doc = QJsonDocument::fromJson(text->toUtf8(), &error);
-        if (error.error != QJsonParseError::NoError || !doc.isObject())
-            return AppSettings::defaults();
-        return AppSettings::fromJson(doc.object());
-    } catch (const std::runtime_error &) {
-        // A value of another type, or a field of the wrong type: the record cannot be trusted.
-        return AppSettings::defaults();
-    }
+    return readSettings(store).settings;
 }
 
 void saveSettings(PreferenceStore &store, const AppSettings &settings, std::function<void(bool)> done)

@@ -4,9 +4,12 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 class PreferenceStore;
@@ -45,6 +48,10 @@ class AppSettings
     Q_PROPERTY(int shortBreakMinutes READ shortBreakMinutes CONSTANT)
     Q_PROPERTY(int longBreakMinutes READ longBreakMinutes CONSTANT)
     Q_PROPERTY(int sessionsBeforeLongBreak READ sessionsBeforeLongBreak CONSTANT)
+    // `sessionsBeforeLongBreak` within the envelope in which it is used (1 to 99).
+    Q_PROPERTY(int sessionsPerCycle READ sessionsPerCycle CONSTANT)
+    // `dailyGoalHours` within the envelope in which it is used (1 to 24).
+    Q_PROPERTY(int goalHours READ goalHours CONSTANT)
     Q_PROPERTY(int dailyGoalHours READ dailyGoalHours CONSTANT)
     Q_PROPERTY(bool soundEnabled READ soundEnabled CONSTANT)
     Q_PROPERTY(double soundVolume READ soundVolume CONSTANT)
@@ -93,9 +100,10 @@ public:
     // The compact JSON text, keys in their fixed order, soundVolume always written as a real ("1.0").
     [[nodiscard]] QByteArray toJson() const;
     // Reads a stored object. Absent or null keys take their defaults; "lang" falls back to the older
-    // "isArabic"; unknown texts fall back. A value of the wrong type for a number or truth field
-    // throws SettingsFormatError.
-    [[nodiscard]] static AppSettings fromJson(const QJsonObject &object);
+    // "isArabic"; unknown texts fall back. A value that a number or truth field cannot hold (of another
+    // type, a fraction for an integer, an integer beyond int) gives that field alone its default, and its
+    // key is added to `unread` when given.
+    [[nodiscard]] static AppSettings fromJson(const QJsonObject &object, QStringList *unread = nullptr);
 
     [[nodiscard]] int workMinutes() const { return m_workMinutes; }
     [[nodiscard]] int shortBreakMinutes() const { return m_shortBreakMinutes; }
@@ -113,6 +121,21 @@ public:
     [[nodiscard]] bool openSession() const { return m_openSession; }
     [[nodiscard]] int awarenessChimeMinutes() const { return m_awarenessChimeMinutes; }
     [[nodiscard]] bool gentleAlarm() const { return m_gentleAlarm; }
+
+    // The envelopes in which stored values are used. The record keeps whatever it was given (a hand-edited
+    // or older file may hold anything); every place that uses a value takes it through these.
+    static constexpr int minPhaseMinutes = 1;
+    static constexpr int maxPhaseMinutes = 1440; // a day
+    static constexpr int minSessionsPerCycle = 1;
+    static constexpr int maxSessionsPerCycle = 99;
+    static constexpr int minGoalHours = 1;
+    static constexpr int maxGoalHours = 24;
+    [[nodiscard]] static int phaseMinutesInUse(int stored) { return std::clamp(stored, minPhaseMinutes, maxPhaseMinutes); }
+    [[nodiscard]] int goalHours() const { return std::clamp(m_dailyGoalHours, minGoalHours, maxGoalHours); }
+    [[nodiscard]] int sessionsPerCycle() const
+    {
+        return std::clamp(m_sessionsBeforeLongBreak, minSessionsPerCycle, maxSessionsPerCycle);
+    }
 
     [[nodiscard]] int langIndex() const { return static_cast<int>(m_lang); }
     [[nodiscard]] QString langCode() const { return ::langCode(m_lang); }
@@ -140,14 +163,21 @@ private:
     bool m_gentleAlarm = true;
 };
 
-class SettingsFormatError : public std::runtime_error
+// What the stored record under "settings" read back as.
+struct SettingsRead
 {
-public:
-    using std::runtime_error::runtime_error;
+    AppSettings settings;         // what the program runs with
+    std::optional<QString> storedText; // the stored value as text; none when nothing is stored
+    // The stored value is not a JSON object at all (not text, not JSON, another JSON value): `settings`
+    // are the defaults and the stored text is worth keeping aside before anything replaces it.
+    bool unreadable = false;
+    QString problem;              // why, when unreadable
+    QStringList unreadFields;     // keys whose values could not be read and took their defaults
 };
 
-// The stored record under "settings": none gives the defaults. Text that is not a JSON object, or holds a
-// value of the wrong type, also gives the defaults (the stored text stays until the next save replaces it).
+// Reads the stored record. Nothing stored gives the defaults; every field that can be read is kept.
+[[nodiscard]] SettingsRead readSettings(const PreferenceStore &store);
+// readSettings(store).settings.
 [[nodiscard]] AppSettings loadSettings(const PreferenceStore &store);
 // Writes the record's JSON under "settings"; `done` runs once it reached the disk.
 void saveSettings(PreferenceStore &store, const AppSettings &settings, std::function<void(bool ok)> done = {});

@@ -1,20 +1,181 @@
 #include "PreferenceStore.h"
 
+#include "SettingsLog.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <chrono>
+#include <cmath>
+#include <filesystem>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
 bool isStorableValue(const QJsonValue &value)
 {
-    return value.isString() || value.isBool() || value.isDouble();
+    return value.isString() || value.isBool() || (value.isDouble() && std::isfinite(value.toDouble()));
+}
+
+// What reading the store's file gave.
+struct FileRead
+{
+    enum class Kind {
+        missing,    // no file: a fresh store
+        bytes,      // a regular file of at most the cap, read whole
+        unreadable, // something else under the name (a link, FIFO, device, folder, a file over the cap)
+    };
+    Kind kind = Kind::missing;
+    QByteArray bytes;
+    QString why; // for unreadable
+};
+
+[[noreturn]] void fail(const QString &filePath, const QString &why)
+{
+    throw std::runtime_error("cannot read " + filePath.toStdString() + ": " + why.toStdString());
+}
+
+#ifdef Q_OS_UNIX
+// Only a regular file is read (a link the user made is followed, but only to a regular file), never
+// blocking on a FIFO or device, and never more than the cap: whatever sits under the name, the load ends.
+FileRead readStoreFile(const QString &filePath)
+{
+    FileRead result;
+    const QByteArray path = QFile::encodeName(filePath);
+    const int descriptor = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        const int error = errno;
+        if (error == ENOTDIR)
+            return result; // a file where a folder of the path should be: nothing stored, and writes will fail
+        if (error == ENOENT) {
+            struct stat link {};
+            if (::lstat(path.constData(), &link) != 0)
+                return result; // a fresh store
+            result.kind = FileRead::Kind::unreadable;
+            result.why = QStringLiteral("a link to nothing");
+            return result;
+        }
+        if (error == ELOOP || error == ENXIO) { // a loop of links, a socket
+            result.kind = FileRead::Kind::unreadable;
+            result.why = QStringLiteral("not a regular file");
+            return result;
+        }
+        fail(filePath, QString::fromLocal8Bit(std::strerror(error))); // e.g. no permission: left as it is
+    }
+    struct Closer
+    {
+        int descriptor;
+        ~Closer() { ::close(descriptor); }
+    } closer{descriptor};
+
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0)
+        fail(filePath, QString::fromLocal8Bit(std::strerror(errno)));
+    result.kind = FileRead::Kind::unreadable;
+    if (!S_ISREG(info.st_mode)) {
+        result.why = QStringLiteral("not a regular file");
+        return result;
+    }
+    if (info.st_size > PreferenceStore::maxFileBytes) {
+        result.why = QStringLiteral("larger than %1 bytes").arg(PreferenceStore::maxFileBytes);
+        return result;
+    }
+    // Bounded by the cap even if the file grows while it is read.
+    QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
+    qsizetype total = 0;
+    for (;;) {
+        if (total == bytes.size()) {
+            if (total > PreferenceStore::maxFileBytes) {
+                result.why = QStringLiteral("larger than %1 bytes").arg(PreferenceStore::maxFileBytes);
+                return result;
+            }
+            bytes.resize(std::min<qsizetype>(PreferenceStore::maxFileBytes + 1, total * 2 + 4096));
+        }
+        const ssize_t count = ::read(descriptor, bytes.data() + total, std::size_t(bytes.size() - total));
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(filePath, QString::fromLocal8Bit(std::strerror(errno)));
+        }
+        if (count == 0)
+            break;
+        total += count;
+    }
+    bytes.truncate(total);
+    result.kind = FileRead::Kind::bytes;
+    result.bytes = std::move(bytes);
+    return result;
+}
+#else
+FileRead readStoreFile(const QString &filePath)
+{
+    FileRead result;
+    const QFileInfo info(filePath);
+    if (!info.exists() && !info.isSymLink())
+        return result;
+    result.kind = FileRead::Kind::unreadable;
+    if (!info.isFile()) { // a link the user made is followed, but only to a regular file
+        result.why = QStringLiteral("not a regular file");
+        return result;
+    }
+    if (info.size() > PreferenceStore::maxFileBytes) {
+        result.why = QStringLiteral("larger than %1 bytes").arg(PreferenceStore::maxFileBytes);
+        return result;
+    }
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(filePath, file.errorString());
+    QByteArray bytes = file.read(PreferenceStore::maxFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        fail(filePath, file.errorString());
+    if (bytes.size() > PreferenceStore::maxFileBytes) {
+        result.why = QStringLiteral("larger than %1 bytes").arg(PreferenceStore::maxFileBytes);
+        return result;
+    }
+    result.kind = FileRead::Kind::bytes;
+    result.bytes = std::move(bytes);
+    return result;
+}
+#endif
+
+// A write that was cut short (the program killed or the machine stopped mid-write) can leave its
+// temporary file beside the store: QSaveFile names it after the store with six random letters or
+// digits. Only such names, only regular files, only this user's own are removed.
+void removeLeftoverTemporaryFiles(const QString &filePath)
+{
+    const QFileInfo store(filePath);
+    const QDir folder = store.absoluteDir();
+    if (!folder.exists())
+        return;
+    const QRegularExpression leftover(QStringLiteral("^") + QRegularExpression::escape(store.fileName())
+                                      + QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString &name : names) {
+        if (!leftover.match(name).hasMatch())
+            continue;
+        const QString path = folder.filePath(name);
+#ifdef Q_OS_UNIX
+        struct stat info {};
+        if (::lstat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)
+            || info.st_uid != ::geteuid())
+            continue;
+#endif
+        if (!QFile::remove(path))
+            qCWarning(lcSettings) << "could not remove the leftover temporary file" << path;
+    }
 }
 
 // Writes `bytes` to `path` through a temporary file in the same folder and a rename. Another program
@@ -59,39 +220,78 @@ PreferenceStore::~PreferenceStore()
     m_writer.join();
 }
 
+std::optional<PreferenceValues> parsePreferenceFile(const QByteArray &bytes)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    const QJsonObject object = doc.object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!isStorableValue(it.value()))
+            return std::nullopt;
+    }
+    PreferenceValues values;
+    values.reserve(object.size());
+    for (auto it = object.begin(); it != object.end(); ++it)
+        values.insert(it.key(), it.value());
+    return values;
+}
+
+QByteArray preferenceFileBytes(const PreferenceValues &values)
+{
+    QJsonObject object;
+    for (auto it = values.begin(); it != values.end(); ++it)
+        object.insert(it.key(), it.value());
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
 PreferenceStore::Loaded PreferenceStore::loadFile(const QString &filePath)
 {
     Loaded result;
-    QFile file(filePath);
-    if (!file.exists())
+    removeLeftoverTemporaryFiles(filePath);
+    const FileRead read = readStoreFile(filePath);
+    if (read.kind == FileRead::Kind::missing)
         return result;
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read " + filePath.toStdString() + ": " + file.errorString().toStdString());
-    const QByteArray bytes = file.readAll();
-    file.close();
+    const QByteArray &bytes = read.bytes;
 
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
-    bool good = error.error == QJsonParseError::NoError && doc.isObject();
-    if (good) {
-        const QJsonObject object = doc.object();
-        for (auto it = object.begin(); it != object.end() && good; ++it)
-            good = isStorableValue(it.value());
-        if (good) {
-            result.values.reserve(object.size());
-            for (auto it = object.begin(); it != object.end(); ++it)
-                result.values.insert(it.key(), it.value());
+    QString why = read.why;
+    if (read.kind == FileRead::Kind::bytes) {
+        if (std::optional<Values> values = parsePreferenceFile(bytes)) {
+            result.values = std::move(*values);
+            return result;
+        }
+        QJsonParseError error{};
+        QJsonDocument::fromJson(bytes, &error);
+        why = error.error != QJsonParseError::NoError
+            ? error.errorString()
+            : QStringLiteral("not an object of texts, truth values and numbers");
+    }
+    qCWarning(lcSettings) << "the preference file" << filePath << "cannot be read:" << why << "- it is set aside";
+
+    // Keep what could not be read beside the store, under a name no later write will use. The entry
+    // itself is renamed (a link stays a link, a FIFO a FIFO); only a regular file whose bytes were read
+    // is copied when it cannot be renamed.
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    const QString aside = filePath + QStringLiteral(".unreadable-") + stamp;
+    std::error_code renameError;
+    std::filesystem::rename(std::filesystem::path(QFile::encodeName(filePath).toStdString()),
+                            std::filesystem::path(QFile::encodeName(aside).toStdString()), renameError);
+    if (!renameError) {
+        result.setAsidePath = aside;
+        return result;
+    }
+    if (read.kind == FileRead::Kind::bytes) {
+        QSaveFile copy(aside);
+        copy.setDirectWriteFallback(false);
+        if (copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size() && copy.commit()) {
+            result.setAsidePath = aside;
             return result;
         }
     }
-
-    // Keep what could not be read beside the store, under a name no later write will use.
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    const QString aside = filePath + QStringLiteral(".unreadable-") + stamp;
-    if (QFile::rename(filePath, aside) || QFile::copy(filePath, aside))
-        result.setAsidePath = aside;
-    else
-        result.writable = false; // nothing may replace the only copy of the user's data
+    qCWarning(lcSettings) << "could not set the unreadable preference file aside:"
+                          << QString::fromStdString(renameError.message()) << "- the store will not write over it";
+    result.writable = false; // nothing may replace the only copy of the user's data
     return result;
 }
 
@@ -221,10 +421,7 @@ void PreferenceStore::writerLoop()
         const quint64 seq = m_pendingSeq;
         m_pending.reset();
         lock.unlock();
-        QJsonObject object;
-        for (auto it = snapshot.begin(); it != snapshot.end(); ++it)
-            object.insert(it.key(), it.value());
-        const bool ok = writeAtomically(m_filePath, QJsonDocument(object).toJson(QJsonDocument::Compact));
+        const bool ok = writeAtomically(m_filePath, preferenceFileBytes(snapshot));
         lastWrite = Clock::now();
         QMetaObject::invokeMethod(this, [this, seq, ok] { completeWrites(seq, ok); }, Qt::QueuedConnection);
         lock.lock();

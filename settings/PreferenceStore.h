@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFuture>
 #include <QHash>
 #include <QJsonObject>
@@ -22,6 +23,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Key -> value, as a store file holds them.
+using PreferenceValues = QHash<QString, QJsonValue>;
+
+// The values in the bytes of a store file: one JSON object whose values are all texts, truth values or
+// numbers. None for anything else.
+[[nodiscard]] std::optional<PreferenceValues> parsePreferenceFile(const QByteArray &bytes);
+// The bytes of a store file holding `values`: one compact JSON object.
+[[nodiscard]] QByteArray preferenceFileBytes(const PreferenceValues &values);
+
 // The per-user key-value store: one JSON object (key -> text, truth value or real number) in one file.
 //
 // Reads are served from memory. A write updates memory before it returns and reaches the disk later from
@@ -29,8 +39,11 @@ public:
 // that arrive while the writer is busy, or within `minWriteInterval` of the previous write, coalesce into
 // one: the file is written at most about five times a second however fast values change.
 //
-// A file that cannot be understood (bad JSON, not an object, a value of another type) is renamed aside
-// with the time in its name, and the store starts empty; the user's data is never overwritten silently.
+// The file is read only when it is a regular file (a link is followed only to a regular file) of at most
+// `maxFileBytes`, and never more than that is read. A file that cannot be understood (bad JSON, not an
+// object, a value of another type, a number out of range) and anything else under the name (a FIFO, a
+// device, a folder, a link to one of those or to nothing, a file over the cap) is renamed aside with the time in its name, and the store starts empty; the user's data is
+// never overwritten silently. Leftover temporary files of a write that was cut short are removed on load.
 // Used from the thread that created it only.
 class PreferenceStore : public QObject
 {
@@ -68,11 +81,13 @@ public:
     [[nodiscard]] QString setAsidePath() const { return m_setAsidePath; }
 
     static constexpr int minWriteIntervalMs = 200;
+    // The largest store file that is read: far above any real store (a year of sessions is a few MB).
+    static constexpr qsizetype maxFileBytes = qsizetype(256) * 1024 * 1024;
 
 private:
     // Key -> value. A hash (not a QJsonObject) so that handing a snapshot to the writer and changing one
     // key afterwards copies no text: QJsonObject keeps all its strings in one buffer that a change copies whole.
-    using Values = QHash<QString, QJsonValue>;
+    using Values = PreferenceValues;
 
     struct Loaded
     {

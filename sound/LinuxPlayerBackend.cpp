@@ -6,7 +6,7 @@
 namespace {
 
 // Larger files are not ours and are not played (the largest generated file is 397 kB).
-constexpr qint64 maxWavBytes = 64ll * 1024 * 1024;
+constexpr qint64 maxWavBytes = 1024 * 1024;
 
 struct PlayerName
 {
@@ -59,10 +59,7 @@ QStringList LinuxPlayerBackend::arguments(int sampleRate, int channels) const
 std::optional<PlayerCommand> LinuxPlayerBackend::commandFor(const QString &wavPath, double level,
                                                             PcmStream::Mode mode, bool gentle) const
 {
-    QFile file(wavPath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maxWavBytes)
-        return std::nullopt;
-    auto clip = PcmClip::fromWav(file.readAll());
+    auto clip = PcmClip::fromWavFile(wavPath, maxWavBytes);
     if (!clip)
         return std::nullopt;
     auto shared = std::make_shared<const PcmClip>(std::move(*clip));

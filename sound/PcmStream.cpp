@@ -1,7 +1,17 @@
 #include "PcmStream.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cmath>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -61,6 +71,44 @@ std::optional<PcmClip> PcmClip::fromWav(const QByteArray &bytes)
         at = body + size + (size & 1); // chunks are padded to even sizes
     }
     return std::nullopt;
+}
+
+std::optional<PcmClip> PcmClip::fromWavFile(const QString &path, qint64 maxBytes)
+{
+#ifdef Q_OS_UNIX
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return std::nullopt;
+    struct stat info {};
+    QByteArray bytes;
+    bool whole = false;
+    if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= maxBytes) {
+        bytes.resize(qsizetype(info.st_size));
+        qsizetype total = 0;
+        while (total < bytes.size()) {
+            const ssize_t count = ::read(descriptor, bytes.data() + total, std::size_t(bytes.size() - total));
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count <= 0)
+                break;
+            total += count;
+        }
+        bytes.truncate(total);
+        whole = true;
+    }
+    ::close(descriptor);
+    if (!whole)
+        return std::nullopt;
+    return fromWav(bytes);
+#else
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isFile() || info.size() > maxBytes)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return fromWav(file.read(maxBytes));
+#endif
 }
 
 PcmStream::PcmStream(std::shared_ptr<const PcmClip> clip, double level, Mode mode, bool gentle)

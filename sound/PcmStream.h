@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstdint>
 #include <memory>
@@ -22,6 +23,9 @@ struct PcmClip
     // Reads a RIFF/WAVE file of 16-bit PCM (any rate, 1..8 channels), skipping chunks other than
     // "fmt " and "data". None for anything else, and for a file without a single frame.
     [[nodiscard]] static std::optional<PcmClip> fromWav(const QByteArray &bytes);
+    // Reads the WAV file at `path`: only a regular file (not through a link, never blocking on a
+    // FIFO or device) of at most `maxBytes`, and never more than the size it had when opened.
+    [[nodiscard]] static std::optional<PcmClip> fromWavFile(const QString &path, qint64 maxBytes);
 };
 
 // The raw little-endian sample stream that a player reads from its standard input: a clip played

@@ -1,5 +1,7 @@
 #include "PowerShellPlayerBackend.h"
 
+#include "PowerShellEncoding.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -111,11 +113,17 @@ QString PowerShellPlayerBackend::previewScript(const QString &wavPath)
     return s12 + quoted(wavPath) + s11;
 }
 
+QString PowerShellPlayerBackend::encodedScript(const QString &script)
+{
+    const std::u16string_view units(reinterpret_cast<const char16_t *>(script.utf16()), std::size_t(script.size()));
+    return QString::fromStdString(powershell::encodeCommand(units));
+}
+
 PlayerCommand PowerShellPlayerBackend::command(const QString &script) const
 {
     return PlayerCommand{m_program,
                          {QStringLiteral("-NoProfile"), QStringLiteral("-WindowStyle"), QStringLiteral("Hidden"),
-                          QStringLiteral("-Command"), script},
+                          QStringLiteral("-EncodedCommand"), encodedScript(script)},
                          nullptr};
 }
 

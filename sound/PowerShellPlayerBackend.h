@@ -6,8 +6,9 @@
 
 // Plays through a hidden Windows PowerShell: the script loads the WAV into the .NET sound player and
 // sets the output level with winmm.dll's waveOutSetVolume. The program is started with exactly five
-// arguments, "-NoProfile", "-WindowStyle", "Hidden", "-Command" and the script; nothing is written to
-// or read from it. Pure text: it builds on every OS, and its scripts are tested everywhere.
+// arguments, "-NoProfile", "-WindowStyle", "Hidden", "-EncodedCommand" and the script in the encoded form
+// (PowerShellEncoding.h), so that it reaches PowerShell unchanged; nothing is written to or read from it.
+// Pure text: it builds on every OS, and its scripts are tested everywhere.
 class PowerShellPlayerBackend final : public SoundPlayerBackend
 {
 public:
@@ -32,6 +33,9 @@ public:
     [[nodiscard]] static QString loopScript(const QString &wavPath, double volume, bool gentle);
     [[nodiscard]] static QString oneShotScript(const QString &wavPath, double level);
     [[nodiscard]] static QString previewScript(const QString &wavPath);
+
+    // The script as the argument that follows "-EncodedCommand": Base64 of its UTF-16LE code units.
+    [[nodiscard]] static QString encodedScript(const QString &script);
 
     [[nodiscard]] QString program() const { return m_program; }
     [[nodiscard]] PlayerCommand command(const QString &script) const;

@@ -1,6 +1,7 @@
 #include "SoundService.h"
 
 #include "PowerShellPlayerBackend.h"
+#include "SoundLog.h"
 #include "ToneSynth.h"
 
 #include <QFileInfo>
@@ -21,10 +22,10 @@ void call(const SoundService::Done &done, SoundService::PlayOutcome outcome)
 
 } // namespace
 
-SoundService::SoundService(std::shared_ptr<const SoundPlayerBackend> backend, QString tempFolder, QObject *parent)
+SoundService::SoundService(std::shared_ptr<const SoundPlayerBackend> backend, QString soundFolder, QObject *parent)
     : QObject(parent)
     , m_backend(std::move(backend))
-    , m_tempFolder(std::move(tempFolder))
+    , m_tempFolder(std::move(soundFolder))
 {
 }
 
@@ -56,8 +57,11 @@ void SoundService::setAlarmTone(int index, std::function<void()> done)
             std::optional<QString> path;
             try {
                 path = future.result();
-            } catch (...) {
+            } catch (const std::exception &error) {
                 // ensureAlarmFile itself never throws; a failed worker counts as no file.
+                qCWarning(lcSound) << "preparing the alarm tone's sound file on a worker failed:" << error.what();
+            } catch (...) {
+                qCWarning(lcSound) << "preparing the alarm tone's sound file on a worker failed";
             }
             if (current == m_toneRequest) // an older request finishing late changes nothing
                 setAlarmFilePath(path.value_or(QString()));
@@ -160,8 +164,11 @@ void SoundService::prepareAndStart(Slot slot, Prepare prepare, Done done, bool r
             std::optional<PlayerCommand> command;
             try {
                 command = future.result();
-            } catch (...) {
+            } catch (const std::exception &error) {
                 // Preparing reads and writes files only; a failed worker counts as nothing to play.
+                qCWarning(lcSound) << "preparing a sound to play on a worker failed:" << error.what();
+            } catch (...) {
+                qCWarning(lcSound) << "preparing a sound to play on a worker failed";
             }
             if (current != request(slot) || !command) {
                 call(done, PlayOutcome::silent);

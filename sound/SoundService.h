@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppPaths.h"
 #include "PlayerProcess.h"
 #include "SoundPlayerBackend.h"
 #include "settings/SoundSettingsTarget.h"
@@ -44,9 +45,9 @@ public:
     Q_ENUM(PlayOutcome)
     using Done = std::function<void(PlayOutcome)>;
 
-    // `tempFolder`: where the WAV files are kept (by default the system temporary folder).
+    // `soundFolder`: where the WAV files are kept (by default the user's own sound folder, see AppPaths.h).
     explicit SoundService(std::shared_ptr<const SoundPlayerBackend> backend = createSystemPlayerBackend(),
-                          QString tempFolder = QDir::tempPath(), QObject *parent = nullptr);
+                          QString soundFolder = ::soundFolder(), QObject *parent = nullptr);
     ~SoundService() override;
 
     // The level handed to the player for a volume: see PowerShellPlayerBackend::volumeLevel.

@@ -1,7 +1,16 @@
 #include "ToneSynth.h"
 
+#include "SoundLog.h"
+
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -63,32 +72,120 @@ void putU32(QByteArray &bytes, std::uint32_t v)
         bytes.append(char((v >> shift) & 0xff));
 }
 
+// The RIFF/WAVE header of a file of `sampleCount` samples.
+QByteArray wavHeader(std::uint32_t sampleCount)
+{
+    const std::uint32_t dataBytes = sampleCount * 2;
+    QByteArray bytes;
+    bytes.reserve(44);
+    bytes.append("RIFF", 4);
+    putU32(bytes, 36 + dataBytes);
+    bytes.append("WAVE", 4);
+    bytes.append("fmt ", 4);
+    putU32(bytes, 16);             // format chunk size
+    putU16(bytes, 1);              // PCM
+    putU16(bytes, 1);              // channels
+    putU32(bytes, sampleRate);
+    putU32(bytes, sampleRate * 2); // bytes per second
+    putU16(bytes, 2);              // block align
+    putU16(bytes, 16);             // bits per sample
+    bytes.append("data", 4);
+    putU32(bytes, dataBytes);
+    return bytes;
+}
+
+enum class Existing { usable, absent, replace, blocked };
+
+// Whether the file under the name is one this program wrote: a regular file, not a link, owned by
+// this user, of exactly the expected size and with the expected header. Its samples are not read.
+Existing checkExisting(const QString &path, std::uint32_t sampleCount)
+{
+    const qint64 expectedSize = 44 + 2 * qint64(sampleCount);
+    const QByteArray header = wavHeader(sampleCount);
+#ifdef Q_OS_UNIX
+    const QByteArray encoded = QFile::encodeName(path);
+    struct stat link {};
+    if (::lstat(encoded.constData(), &link) != 0)
+        return Existing::absent;
+    if (S_ISDIR(link.st_mode))
+        return Existing::blocked;
+    if (!S_ISREG(link.st_mode) || link.st_uid != ::geteuid() || link.st_size != expectedSize)
+        return Existing::replace;
+    // Opened without following a link and without blocking, and checked again on the handle.
+    const int descriptor = ::open(encoded.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return Existing::replace;
+    struct stat info {};
+    QByteArray start(header.size(), Qt::Uninitialized);
+    const bool same = ::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid()
+        && info.st_size == expectedSize
+        && ::pread(descriptor, start.data(), std::size_t(start.size()), 0) == start.size() && start == header;
+    ::close(descriptor);
+    return same ? Existing::usable : Existing::replace;
+#else
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return Existing::absent;
+    if (info.isDir() && !info.isSymLink())
+        return Existing::blocked;
+    // The user's own temporary folder: only its owner can plant a file there.
+    if (info.isSymLink() || info.isJunction() || !info.isFile() || info.size() != expectedSize)
+        return Existing::replace;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Existing::replace;
+    return file.read(header.size()) == header ? Existing::usable : Existing::replace;
+#endif
+}
+
 template<typename Render>
-std::optional<QString> ensureFile(const QString &tempFolder, const QString &name, Render render) noexcept
+std::optional<QString> ensureFile(const QString &folder, const QString &name, std::uint32_t sampleCount,
+                                  Render render) noexcept
 {
     try {
-        if (tempFolder.isEmpty())
+        if (folder.isEmpty())
             return std::nullopt;
-        const QString path = QDir::toNativeSeparators(QDir(tempFolder).filePath(name));
-        const QFileInfo info(path);
-        if (info.exists() && !info.isDir())
+        const QString path = QDir::toNativeSeparators(QDir(folder).filePath(name));
+        switch (checkExisting(path, sampleCount)) {
+        case Existing::usable:
             return path;
+        case Existing::blocked:
+            qCWarning(lcSound) << "cannot write the sound file" << path << ": a folder has its name";
+            return std::nullopt;
+        case Existing::replace:
+            // Not ours, or not what we wrote: it goes, and the sound is rendered again. The entry
+            // itself is removed (a link, not what it points to), so the new file never lands elsewhere.
+            qCInfo(lcSound) << "the sound file" << path << "is not the one this program writes; it is made again";
+            if (!QFile::remove(path)) {
+                qCWarning(lcSound) << "cannot remove" << path;
+                return std::nullopt;
+            }
+            break;
+        case Existing::absent:
+            break;
+        }
 
         // QSaveFile writes beside the target under a unique name, flushes it to disk and renames
         // it over the target on commit; a failed or interrupted write leaves no file under `name`.
         QSaveFile file(path);
         file.setDirectWriteFallback(false);
-        if (!file.open(QIODevice::WriteOnly))
+        if (!file.open(QIODevice::WriteOnly)) {
+            qCWarning(lcSound) << "cannot write the sound file" << path << ":" << file.errorString();
             return std::nullopt;
+        }
         const QByteArray bytes = encodeWav(render());
         if (file.write(bytes) != bytes.size()) {
+            qCWarning(lcSound) << "cannot write the sound file" << path << ":" << file.errorString();
             file.cancelWriting();
             return std::nullopt;
         }
-        if (!file.commit())
+        if (!file.commit()) {
+            qCWarning(lcSound) << "cannot write the sound file" << path << ":" << file.errorString();
             return std::nullopt;
+        }
         return path;
-    } catch (const std::exception &) {
+    } catch (const std::exception &error) {
+        qCWarning(lcSound) << "cannot make the sound file" << name << ":" << error.what();
         return std::nullopt;
     }
 }
@@ -98,21 +195,7 @@ std::optional<QString> ensureFile(const QString &tempFolder, const QString &name
 QByteArray encodeWav(const Samples &samples)
 {
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
-    QByteArray bytes;
-    bytes.reserve(44 + qsizetype(dataBytes));
-    bytes.append("RIFF", 4);
-    putU32(bytes, 36 + dataBytes);
-    bytes.append("WAVE", 4);
-    bytes.append("fmt ", 4);
-    putU32(bytes, 16);          // format chunk size
-    putU16(bytes, 1);           // PCM
-    putU16(bytes, 1);           // channels
-    putU32(bytes, sampleRate);
-    putU32(bytes, sampleRate * 2); // bytes per second
-    putU16(bytes, 2);           // block align
-    putU16(bytes, 16);          // bits per sample
-    bytes.append("data", 4);
-    putU32(bytes, dataBytes);
+    QByteArray bytes = wavHeader(static_cast<std::uint32_t>(samples.size()));
     bytes.resize(44 + qsizetype(dataBytes));
     char *out = bytes.data() + 44;
     for (const std::int16_t s : samples) {
@@ -267,19 +350,25 @@ QString finishFileName()
     return QStringLiteral("orlisk_finish_success_v1.wav");
 }
 
-std::optional<QString> ensureAlarmFile(int index, const QString &tempFolder)
+std::uint32_t alarmSampleCount(int index)
 {
-    return ensureFile(tempFolder, alarmFileName(index), [index] { return renderAlarmTone(index); });
+    constexpr std::uint32_t counts[alarmToneCount] = {147294, 74088, 99666, 198450, 198450};
+    return counts[index >= 1 && index < alarmToneCount ? index : 0];
 }
 
-std::optional<QString> ensureChimeFile(const QString &tempFolder)
+std::optional<QString> ensureAlarmFile(int index, const QString &folder)
 {
-    return ensureFile(tempFolder, chimeFileName(), [] { return renderAwarenessChime(); });
+    return ensureFile(folder, alarmFileName(index), alarmSampleCount(index), [index] { return renderAlarmTone(index); });
 }
 
-std::optional<QString> ensureFinishFile(const QString &tempFolder)
+std::optional<QString> ensureChimeFile(const QString &folder)
 {
-    return ensureFile(tempFolder, finishFileName(), [] { return renderFinishSound(); });
+    return ensureFile(folder, chimeFileName(), chimeSampleCount, [] { return renderAwarenessChime(); });
+}
+
+std::optional<QString> ensureFinishFile(const QString &folder)
+{
+    return ensureFile(folder, finishFileName(), finishSampleCount, [] { return renderFinishSound(); });
 }
 
 } // namespace ToneSynth

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-// The program's own sounds: sample generators, the WAV encoder and the cache of WAV files in the
-// system temporary folder.
+// The program's own sounds: sample generators, the WAV encoder and the cache of WAV files in a
+// folder of the user's own (see soundFolder() in AppPaths.h).
 //
 // A sample stream is mono, 44,100 samples per second, 16-bit signed. Every generator works on the
 // sample index j (from 0) and the time t = j / 44100 s, computes a real value, multiplies it by
@@ -45,20 +45,29 @@ inline constexpr int alarmToneCount = 5;
 // Two bell notes and 0.2 s of silence, scaled by 0.8 (67,032 samples).
 [[nodiscard]] Samples renderFinishSound();
 
-// File names in the temporary folder. The alarm index is read as renderAlarmTone reads it, so a
+// How many samples each sound has (the files are 44 + 2 × that many bytes).
+[[nodiscard]] std::uint32_t alarmSampleCount(int index);
+inline constexpr std::uint32_t chimeSampleCount = 123480;
+inline constexpr std::uint32_t finishSampleCount = 67032;
+// The largest sound file (tones 3 and 4).
+inline constexpr qint64 largestFileBytes = 44 + 2 * 198450;
+
+// File names in the sound folder. The alarm index is read as renderAlarmTone reads it, so a
 // file's name always matches its content.
 [[nodiscard]] QString alarmFileName(int index);
 [[nodiscard]] QString chimeFileName();
 [[nodiscard]] QString finishFileName();
 
-// Each returns the full native path of the sound's file in `tempFolder`, or none on any failure
-// (no folder given, the folder missing or unwritable, a failed write); none of them throws.
-// A file already present under the name is used as it is, never read or rewritten, even if its
-// content is damaged. A missing file is rendered and written under a temporary name, then renamed
+// Each returns the full native path of the sound's file in `folder`, or none on any failure
+// (no folder given, the folder missing or unwritable, a folder under the name, a failed write);
+// none of them throws. A file already under the name is used only when it is a regular file, not
+// a link, owned by this user (on Windows the user's own temporary folder stands for that), of
+// exactly the sound's size and with its header; anything else is removed (a link itself, not its
+// target) and the sound rendered again. A file is written under a temporary name, then renamed
 // into place, so a run that dies mid-write never leaves a truncated file under the real name.
 // Safe to call from any thread; the folder's existing files are the only shared state.
-[[nodiscard]] std::optional<QString> ensureAlarmFile(int index, const QString &tempFolder = QDir::tempPath());
-[[nodiscard]] std::optional<QString> ensureChimeFile(const QString &tempFolder = QDir::tempPath());
-[[nodiscard]] std::optional<QString> ensureFinishFile(const QString &tempFolder = QDir::tempPath());
+[[nodiscard]] std::optional<QString> ensureAlarmFile(int index, const QString &folder);
+[[nodiscard]] std::optional<QString> ensureChimeFile(const QString &folder);
+[[nodiscard]] std::optional<QString> ensureFinishFile(const QString &folder);
 
 } // namespace ToneSynth

@@ -12,7 +12,8 @@ Rectangle {
     required property SessionLog sessionLog
     required property SettingsController controller
 
-    readonly property int goalHours: controller.settings.dailyGoalHours
+    // The goal as it is used: 1 to 24 hours, whatever is stored.
+    readonly property int goalHours: controller.settings.goalHours
     readonly property real todayMinutes: sessionLog.todayMinutes
     readonly property bool reached: StatsText.goalReached(todayMinutes, goalHours)
     readonly property real progress: StatsText.goalProgress(todayMinutes, goalHours)

@@ -1,5 +1,7 @@
 #include "LocalZoneCache.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint64 msPerDay = 86'400'000;
@@ -40,11 +42,31 @@ int LocalZoneCache::utcDayOffset(qint64 utcDay)
     return offset;
 }
 
+qint64 LocalZoneCache::changingDayEpochMs(QDate date, int msOfDay)
+{
+    // Qt leaves a reading in a repeated hour to the C library, whose answer depends on the conversion made
+    // before it, and makes one in a skipped hour invalid; both are decided here from the offsets in force
+    // a day before and a day after the reading, which only instants (never ambiguous) are asked for.
+    const qint64 wall = (date.toJulianDay() - 2440588) * msPerDay + msOfDay;
+    const auto offsetAt = [](qint64 ms) { return qint64(QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc()) * 1000; };
+    const qint64 before = offsetAt(wall - msPerDay);
+    const qint64 after = offsetAt(wall + msPerDay);
+    const qint64 withBefore = wall - before;
+    const qint64 withAfter = wall - after;
+    const bool beforeHolds = offsetAt(withBefore) == before;
+    const bool afterHolds = offsetAt(withAfter) == after;
+    if (beforeHolds && afterHolds)
+        return std::min(withBefore, withAfter);
+    if (afterHolds)
+        return withAfter;
+    return withBefore;
+}
+
 QDateTime LocalZoneCache::fromLocal(QDate date, QTime time)
 {
     const int offset = localDayOffset(date);
     if (offset == mixed)
-        return QDateTime(date, time);
+        return QDateTime::fromMSecsSinceEpoch(changingDayEpochMs(date, time.msecsSinceStartOfDay()));
     return QDateTime(date, time, Qt::OffsetFromUTC, offset);
 }
 
@@ -52,7 +74,7 @@ qint64 LocalZoneCache::epochMsFromLocal(QDate date, int msOfDay)
 {
     const int offset = localDayOffset(date);
     if (offset == mixed)
-        return QDateTime(date, QTime::fromMSecsSinceStartOfDay(msOfDay)).toMSecsSinceEpoch();
+        return changingDayEpochMs(date, msOfDay);
     return (date.toJulianDay() - 2440588) * msPerDay + msOfDay - qint64(offset) * 1000;
 }
 

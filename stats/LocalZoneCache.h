@@ -16,8 +16,9 @@ class LocalZoneCache
 {
 public:
     // The instant shown by the local clock as `date` `time`, as a date-time whose date() and time() are
-    // that reading. On days with a change of offset it is a local-time QDateTime (a reading in the hour
-    // that is skipped or repeated resolves as Qt resolves it), otherwise one with the fixed local offset.
+    // that reading. On days with a change of offset it is a local-time QDateTime: a reading in a repeated
+    // hour is its first occurrence, and one in a skipped hour is taken with the offset before the change
+    // (02:30 in an hour skipped from 02:00 to 03:00 is 03:30). Otherwise it has the fixed local offset.
     [[nodiscard]] QDateTime fromLocal(QDate date, QTime time);
 
     // The same instant in milliseconds since the epoch, for a reading given as a date and milliseconds
@@ -36,6 +37,7 @@ private:
     static constexpr int mixed = 1 << 30; // marks a day with a change of offset
 
     int localDayOffset(QDate date);
+    static qint64 changingDayEpochMs(QDate date, int msOfDay);
     int utcDayOffset(qint64 utcDay);
 
     QHash<qint64, int> m_localDays; // Julian day -> offset in seconds, or `mixed`

@@ -1,44 +1,21 @@
 #include "SessionLog.h"
 
+#include "DayTimer.h"
 #include "LocalZoneCache.h"
 #include "PreferenceStore.h"
 #include "SessionRecordJson.h"
+#include "StatsLog.h"
+#include "UnreadableValue.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QLocale>
 #include <QVariantMap>
-#include <QtConcurrent/QtConcurrentRun>
 
 const QString SessionLog::storeKey = QStringLiteral("sessions");
 
 namespace {
 
-// The stored value as text. A value of another type than text (only a hand-edited file holds one) is taken
-// in its JSON form, which reads as no array.
-std::optional<QString> storedText(const PreferenceStore &store)
-{
-    try {
-        return store.getString(SessionLog::storeKey);
-    } catch (const PreferenceTypeError &) {
-    }
-    try {
-        if (const std::optional<bool> value = store.getBool(SessionLog::storeKey))
-            return *value ? QStringLiteral("true") : QStringLiteral("false");
-    } catch (const PreferenceTypeError &) {
-    }
-    try {
-        if (const std::optional<double> value = store.getDouble(SessionLog::storeKey))
-            return QString::number(*value, 'g', 17);
-    } catch (const PreferenceTypeError &) {
-    }
-    return std::nullopt;
-}
-
 SessionRecordsRead readStored(const PreferenceStore &store)
 {
-    const std::optional<QString> stored = storedText(store);
+    const std::optional<QString> stored = storedValueText(store, SessionLog::storeKey);
     if (!stored)
         return {};
     return sessionRecordsFromJson(QStringView(*stored));
@@ -77,37 +54,17 @@ std::optional<QString> appendToWritten(QStringView stored, const SessionRecord &
     return out;
 }
 
-// Writes `bytes` to a new file "<folder>/sessions-unreadable-<stamp>.json" (or "...-<stamp>-2.json" and
-// so on when that name is taken), never replacing a file.
-bool saveAside(const QString &folder, const QString &stamp, const QByteArray &bytes)
-{
-    if (!QDir().mkpath(folder))
-        return false;
-    for (int attempt = 1; attempt <= 20; ++attempt) {
-        const QString suffix = attempt == 1 ? QString() : QStringLiteral("-%1").arg(attempt);
-        QFile file(folder + QStringLiteral("/sessions-unreadable-") + stamp + suffix + QStringLiteral(".json"));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            if (file.exists())
-                continue;
-            return false;
-        }
-        const bool written = file.write(bytes) == bytes.size() && file.flush();
-        file.close();
-        if (!written)
-            file.remove();
-        return written;
-    }
-    return false;
-}
-
 } // namespace
 
-SessionLog::SessionLog(PreferenceStore &store, const Clock &clock, QObject *parent)
+SessionLog::SessionLog(PreferenceStore &store, const Clock &clock, DayTimer *dayTimer, QObject *parent)
     : QObject(parent)
     , m_store(store)
     , m_clock(clock)
+    , m_dayTimer(dayTimer)
+    , m_unreadable(store, storeKey)
 {
     reload();
+    armDayTimer();
 }
 
 QList<SessionRecord> SessionLog::loadRecords() const
@@ -118,7 +75,7 @@ QList<SessionRecord> SessionLog::loadRecords() const
 void SessionLog::appendRecord(const SessionRecord &record, std::function<void(bool ok)> done)
 {
     const qint64 cutOff = m_clock.now().epochMicros() - keptMicros;
-    const std::optional<QString> text = storedText(m_store);
+    const std::optional<QString> text = storedValueText(m_store, storeKey);
     if (text) {
         if (std::optional<QString> appended = appendToWritten(*text, record, cutOff)) {
             m_store.setString(storeKey, *appended, std::move(done));
@@ -128,21 +85,18 @@ void SessionLog::appendRecord(const SessionRecord &record, std::function<void(bo
 
     SessionRecordsRead read = text ? sessionRecordsFromJson(QStringView(*text)) : SessionRecordsRead{};
     const bool unreadable = text && !text->isEmpty() && (!read.isArray || read.unreadableCount > 0);
-    if (unreadable && *text != m_savedAsideText) {
+    if (unreadable && !m_unreadable.alreadyKept(*text)) {
         // Keep what could not be read before this write replaces it; then append as usual.
-        const QString folder = QFileInfo(m_store.filePath()).absolutePath();
-        const QString stamp =
-            QLocale::c().toString(m_clock.now().time.toLocalTime(), QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-        QFuture<bool> saved = QtConcurrent::run(saveAside, folder, stamp, text->toUtf8());
-        saved.then(this, [this, record, done = std::move(done), kept = *text](bool ok) mutable {
-            if (!ok) {
-                if (done)
-                    done(false);
-                return;
-            }
-            m_savedAsideText = kept;
-            appendRecord(record, std::move(done));
-        });
+        m_unreadable.keep(*text, m_clock.now().time.toLocalTime(), this,
+                          [this, record, done = std::move(done)](bool ok, const QString &error) mutable {
+                              if (!ok) {
+                                  qCWarning(lcStats) << "keeping the unreadable session log aside" << error;
+                                  if (done)
+                                      done(false);
+                                  return;
+                              }
+                              appendRecord(record, std::move(done));
+                          });
         return;
     }
 
@@ -163,6 +117,12 @@ void SessionLog::syncWithTimer(int savedRecordCount)
 void SessionLog::reload()
 {
     m_records = loadRecords();
+    count();
+}
+
+// The records' local dates and minutes, in the time zone of now, for the date of now.
+void SessionLog::count()
+{
     m_counted.clear();
     m_counted.reserve(m_records.size());
     LocalZoneCache zone;
@@ -170,11 +130,44 @@ void SessionLog::reload()
         m_counted.append({zone.toLocal(record.startTime.time).date.toJulianDay(), record.wholeMinutes(),
                           record.isCompletedWork()});
     }
+    const QDateTime now = m_clock.now().time.toLocalTime();
+    m_figuresDate = now.date();
+    m_figuresOffset = now.offsetFromUtc();
+}
+
+void SessionLog::refreshFigures()
+{
+    count();
+    emit recordsChanged();
+}
+
+void SessionLog::checkDate()
+{
+    const QDateTime now = m_clock.now().time.toLocalTime();
+    if (now.date() != m_figuresDate || now.offsetFromUtc() != m_figuresOffset)
+        refreshFigures();
+}
+
+// Wakes at the next local midnight, or sooner: a timer on the event loop does not run while the machine
+// sleeps and knows nothing of changes of the clock or the zone, so it looks at least once a minute.
+void SessionLog::armDayTimer()
+{
+    if (!m_dayTimer)
+        return;
+    const QDateTime now = m_clock.now().time.toLocalTime();
+    const QDateTime midnight(now.date().addDays(1), QTime(0, 0));
+    // A midnight that the zone skips (a change of the clocks at 00:00) is seen by the look a minute on.
+    const qint64 untilMidnight = midnight.isValid() ? now.msecsTo(midnight) : dateCheckMs;
+    m_dayTimer->startIn(std::clamp<qint64>(untilMidnight, 1, dateCheckMs), [this] {
+        checkDate();
+        armDayTimer();
+    });
 }
 
 QDate SessionLog::today() const
 {
-    return LocalZoneCache().toLocal(m_clock.now().time).date;
+    // Every figure is for the date of the last count, so that they all move to a new date together.
+    return m_figuresDate;
 }
 
 QList<SessionRecord> SessionLog::todaySessions() const

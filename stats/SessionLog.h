@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SessionRecord.h"
+#include "UnreadableValue.h"
 
 #include <QDate>
 #include <QList>
@@ -11,6 +12,7 @@
 
 #include <functional>
 
+class DayTimer;
 class PreferenceStore;
 
 // The minutes of finished work that started on one local calendar day.
@@ -34,7 +36,13 @@ struct DayMinutes
 // the stored value stays as it was.
 //
 // All queries are in local time. A completed work record (type work, completed) is the only kind counted;
-// a record counts for the local date it started on, with its whole minutes truncated before summing.
+// a record counts for the local date it started on, with its whole minutes truncated before summing, and
+// never less than 0.
+//
+// The figures follow the date: with a day timer the log wakes at each local midnight (and at least once a
+// minute, so that a sleep, a change of the clock or of the time zone is seen soon after) and, when the local
+// date or the zone's offset moved, recomputes and notifies. `refreshFigures` does the same on demand (the
+// application root calls it on every settings notification and when the program becomes active again).
 class SessionLog : public QObject, public SessionRecorder
 {
     Q_OBJECT
@@ -56,8 +64,12 @@ public:
     // Records that ended more than this long before an append are dropped by it: 90 days.
     static constexpr qint64 keptMicros = 7'776'000LL * 1'000'000;
 
-    // Loads the stored records at once (the store must be open). `store` and `clock` outlive the log.
-    SessionLog(PreferenceStore &store, const Clock &clock, QObject *parent = nullptr);
+    // The longest the day timer sleeps between two looks at the date.
+    static constexpr qint64 dateCheckMs = 60'000;
+
+    // Loads the stored records at once (the store must be open). `store`, `clock` and `dayTimer` outlive the
+    // log; without a day timer the figures move to a new date only when something notifies.
+    SessionLog(PreferenceStore &store, const Clock &clock, DayTimer *dayTimer = nullptr, QObject *parent = nullptr);
 
     // The readable records under "sessions", in stored order; none when nothing is stored.
     [[nodiscard]] QList<SessionRecord> loadRecords() const;
@@ -70,6 +82,13 @@ public:
     // Given the timer's saved-record count each time the timer notifies: when it differs from the count
     // seen last (at first -1), reloads `records` and notifies once; otherwise nothing.
     Q_INVOKABLE void syncWithTimer(int savedRecordCount);
+
+    // Works the figures out again for the present date and time zone and notifies once.
+    Q_INVOKABLE void refreshFigures();
+    // Refreshes when the local date or the zone's offset moved since the figures were worked out.
+    Q_INVOKABLE void checkDate();
+    // The local date the figures are for.
+    [[nodiscard]] QDate figuresDate() const { return m_figuresDate; }
 
     [[nodiscard]] const QList<SessionRecord> &records() const { return m_records; }
     [[nodiscard]] int lastSeenCount() const { return m_lastSeenCount; }
@@ -100,13 +119,19 @@ private:
     };
 
     void reload();
+    void count();
+    void armDayTimer();
     [[nodiscard]] QDate today() const;
 
     PreferenceStore &m_store;
     const Clock &m_clock;
+    DayTimer *m_dayTimer;
     QList<SessionRecord> m_records;
     QList<Counted> m_counted;
     int m_lastSeenCount = -1;
-    // The unreadable stored text last saved beside the store, so that it is saved once.
-    QString m_savedAsideText;
+    // The local date and offset from UTC the figures were worked out for.
+    QDate m_figuresDate;
+    int m_figuresOffset = 0;
+    // Saves an unreadable stored value beside the store, once per distinct text.
+    UnreadableValueKeeper m_unreadable;
 };

@@ -13,6 +13,10 @@ namespace {
 
 const std::array<QStringView, 3> typeNames = {u"work", u"shortBreak", u"longBreak"};
 
+// The years a stored time may have.
+constexpr int minRecordYear = 1;
+constexpr int maxRecordYear = 9999;
+
 // Appends `n` as exactly `width` decimal digits (n >= 0).
 void appendDigits(QByteArray &out, qint64 n, int width)
 {
@@ -132,6 +136,10 @@ std::optional<LocalTime> sessionjson::parseLocalTime(QStringView text, LocalZone
     if (yearDigits < 4 || yearDigits > 6 || (!signedYear && yearDigits != 4))
         return std::nullopt;
     const int isoYear = sign * readDigits(text, pos, int(yearDigits));
+    // Only the years 0001..9999 are read, in the text and (below) in the local reading: the microseconds
+    // since the epoch of far years overflow the arithmetic of the log's figures.
+    if (isoYear < minRecordYear || isoYear > maxRecordYear)
+        return std::nullopt;
     if (pos >= text.size() || text[pos++] != u'-')
         return std::nullopt;
     const int month = readDigits(text, pos, 2);
@@ -140,7 +148,7 @@ std::optional<LocalTime> sessionjson::parseLocalTime(QStringView text, LocalZone
     const int day = readDigits(text, pos, 2);
     if (day < 0)
         return std::nullopt;
-    const QDate date(isoYear <= 0 ? isoYear - 1 : isoYear, month, day);
+    const QDate date(isoYear, month, day);
     if (!date.isValid())
         return std::nullopt;
 
@@ -181,8 +189,14 @@ std::optional<LocalTime> sessionjson::parseLocalTime(QStringView text, LocalZone
     const QTime clock(hour, minute, second, fractionMicros / 1000);
     const int micros = fractionMicros % 1000;
 
+    const auto inRange = [micros](const QDateTime &time) -> std::optional<LocalTime> {
+        const int year = time.date().year();
+        if (!time.isValid() || year < minRecordYear || year > maxRecordYear)
+            return std::nullopt;
+        return LocalTime{time, micros};
+    };
     if (pos == text.size())
-        return LocalTime{zone.fromLocal(date, clock), micros};
+        return inRange(zone.fromLocal(date, clock));
 
     // A zone designator: the text names an instant.
     int offsetSeconds = 0;
@@ -211,10 +225,40 @@ std::optional<LocalTime> sessionjson::parseLocalTime(QStringView text, LocalZone
     const QDateTime instant(date, clock, Qt::OffsetFromUTC, offsetSeconds);
     if (!instant.isValid())
         return std::nullopt;
-    return LocalTime{instant.toLocalTime(), micros};
+    return inRange(instant.toLocalTime());
 }
 
 namespace {
+
+// Times are stored as local readings without an offset, so the two readings of the hour that an autumn
+// change of the clocks repeats are read with one offset, and a record across the change can end before it
+// starts (02:20 summer time to 02:10 winter time reads as minus ten minutes, not fifty). Such a record —
+// its end earlier than its start by less than the change — is read with the offset before the change for
+// its start and the offset after it for its end.
+void readAcrossRepeatedHour(SessionRecord &record)
+{
+    const qint64 startMs = record.startTime.time.toMSecsSinceEpoch();
+    const qint64 endMs = record.endTime.time.toMSecsSinceEpoch();
+    const qint64 backMicros = record.startTime.epochMicros() - record.endTime.epochMicros();
+    if (backMicros <= 0)
+        return;
+    // The offsets in force a while before the start and a while after the end, clear of the change.
+    constexpr qint64 clearMs = 3 * 3600 * 1000;
+    const int before = QDateTime::fromMSecsSinceEpoch(startMs - clearMs).offsetFromUtc();
+    const int after = QDateTime::fromMSecsSinceEpoch(endMs + clearMs).offsetFromUtc();
+    if (before <= after || backMicros >= qint64(before - after) * 1'000'000)
+        return;
+    const auto reading = [](const QDateTime &time) {
+        const QDateTime local = time.toLocalTime();
+        return QDateTime(local.date(), local.time(), Qt::UTC).toMSecsSinceEpoch();
+    };
+    const qint64 start = reading(record.startTime.time) - qint64(before) * 1000;
+    const qint64 end = reading(record.endTime.time) - qint64(after) * 1000;
+    if (end * 1000 + record.endTime.micros < start * 1000 + record.startTime.micros)
+        return;
+    record.startTime.time = QDateTime::fromMSecsSinceEpoch(start, Qt::OffsetFromUTC, before);
+    record.endTime.time = QDateTime::fromMSecsSinceEpoch(end, Qt::OffsetFromUTC, after);
+}
 
 std::optional<SessionRecord> recordFromJson(const QJsonObject &object, LocalZoneCache &zone)
 {
@@ -232,7 +276,9 @@ std::optional<SessionRecord> recordFromJson(const QJsonObject &object, LocalZone
     std::optional<LocalTime> endTime = sessionjson::parseLocalTime(end.toString(), zone);
     if (!startTime || !endTime)
         return std::nullopt;
-    return SessionRecord{id.toString(), std::move(*startTime), std::move(*endTime), *kind, completed.toBool()};
+    SessionRecord record{id.toString(), std::move(*startTime), std::move(*endTime), *kind, completed.toBool()};
+    readAcrossRepeatedHour(record);
+    return record;
 }
 
 } // namespace
@@ -317,8 +363,10 @@ SessionRecordsRead sessionRecordsFromJson(QStringView json)
             std::optional<LocalTime> start = sessionjson::parseLocalTime(element.startTime, zone);
             std::optional<LocalTime> end = sessionjson::parseLocalTime(element.endTime, zone);
             if (start && end) {
-                result.records.append({element.id.toString(), std::move(*start), std::move(*end), element.type,
-                                       element.completed});
+                SessionRecord record{element.id.toString(), std::move(*start), std::move(*end), element.type,
+                                     element.completed};
+                readAcrossRepeatedHour(record);
+                result.records.append(std::move(record));
             } else {
                 ++result.unreadableCount;
             }
@@ -405,7 +453,9 @@ std::optional<sessionjson::WrittenTime> sessionjson::readWrittenTime(QStringView
         return value;
     };
     const int year = number(0, 4);
-    const QDate date(year == 0 ? -1 : year, number(y + 1, 2), number(y + 4, 2));
+    if (year < minRecordYear)
+        return std::nullopt; // refused by the reader too
+    const QDate date(year, number(y + 1, 2), number(y + 4, 2));
     const int hour = number(y + 7, 2), minute = number(y + 10, 2), second = number(y + 13, 2);
     if (!date.isValid() || hour > 23 || minute > 59 || second > 59)
         return std::nullopt;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -50,8 +51,12 @@ struct SessionRecord
     SessionType type = SessionType::work;
     bool completed = true;
 
-    // The length in whole minutes, truncated toward zero: 59 min 59 s counts 59, 89 s counts 1.
-    [[nodiscard]] qint64 wholeMinutes() const { return (endTime.epochMicros() - startTime.epochMicros()) / 60'000'000; }
+    // The length in whole minutes, truncated toward zero: 59 min 59 s counts 59, 89 s counts 1; an end
+    // before the start counts 0.
+    [[nodiscard]] qint64 wholeMinutes() const
+    {
+        return std::max<qint64>(0, (endTime.epochMicros() - startTime.epochMicros()) / 60'000'000);
+    }
     // Finished work: the only records the statistics count.
     [[nodiscard]] bool isCompletedWork() const { return type == SessionType::work && completed; }
 
@@ -70,7 +75,8 @@ struct SessionRecord
 [[nodiscard]] QString formatLocalTime(const LocalTime &time);
 // Reads ISO 8601 date-time text as local time: a date, then optionally "T" (or a blank), hours and minutes,
 // seconds and a fraction (kept to the microsecond; finer digits are dropped). Text with a zone designator
-// ("Z", "+02:00") names an instant, which is then taken in local time. None for anything else.
+// ("Z", "+02:00") names an instant, which is then taken in local time. None for anything else, and for a
+// year outside 0001..9999 in the text or in the local reading.
 // The result's date() and time() are the local reading; its QDateTime may hold the local offset of that
 // instant as a fixed offset instead of being in local time, which is the same instant (building local
 // QDateTimes one by one is slow for a whole log).

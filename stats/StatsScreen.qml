@@ -16,7 +16,8 @@ FocusScope {
     readonly property var settings: controller.settings
     // Arabic letters join: no light face (often without them) and no letter spacing.
     readonly property bool arabic: settings.lang === AppLang.Ar
-    readonly property int goalHours: settings.dailyGoalHours
+    // The goal as it is used: 1 to 24 hours, whatever is stored.
+    readonly property int goalHours: settings.goalHours
     readonly property real todayMinutes: sessionLog.todayMinutes
     readonly property bool goalReached: StatsText.goalReached(todayMinutes, goalHours)
 

@@ -3,7 +3,9 @@ import QtQml
 import QtQuick
 import Orlisk.Ui
 
-// One dot per work session of the cycle before a long break; the first `filled` are filled.
+// One dot per work session of the cycle before a long break; the first `filled` are filled. A cycle longer
+// than the settings screen offers (a hand-edited value) shows "filled / count" in place of the dots, so
+// that no stored number decides how many items are built.
 Row {
     id: dots
 
@@ -11,11 +13,29 @@ Row {
     property int filled: 0
     property color color: Theme.accent
 
+    // The most dots drawn: the settings screen's largest cycle.
+    readonly property int maxDots: 8
+    readonly property bool asText: count > maxDots
+
     spacing: 10
     // The row starts at the leading edge: at the right in Arabic.
 
+    Text {
+        objectName: "cycleText"
+        visible: dots.asText
+        // Digits and the slash read left to right in every language (the left-to-right mark makes the
+        // line a left-to-right paragraph also in Arabic).
+        text: "\u200E" + qsTr("%1 / %2").arg(dots.filled).arg(dots.count)
+        textFormat: Text.PlainText
+        color: dots.color
+        font.pixelSize: 14
+        font.weight: Font.DemiBold
+        height: 14
+        verticalAlignment: Text.AlignVCenter
+    }
+
     Repeater {
-        model: Math.max(0, dots.count)
+        model: dots.asText ? 0 : Math.max(0, Math.min(dots.count, dots.maxDots))
 
         Item {
             id: slot

@@ -1,18 +1,29 @@
 #include "FocusTimer.h"
 
 #include "SettingsController.h"
+#include "SteadyClock.h"
 #include "Ticker.h"
+#include "TimerLog.h"
 #include "TimerSounds.h"
 #include "WindowActivator.h"
 
 #include <QPointer>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
-// Whole seconds from `from` to `to`, truncated towards zero.
-qint64 wholeSeconds(const LocalTime &from, const LocalTime &to)
+// Whole seconds from `from` to `to` (steady-clock microseconds), truncated towards zero.
+qint64 wholeSeconds(qint64 from, qint64 to)
 {
-    return (to.epochMicros() - from.epochMicros()) / 1'000'000;
+    return (to - from) / 1'000'000;
+}
+
+// A count of seconds as the int fields hold it: 0 and up, at most about 68 years.
+int secondsField(qint64 seconds)
+{
+    return int(std::clamp<qint64>(seconds, 0, std::numeric_limits<int>::max()));
 }
 
 qint64 floorDiv(qint64 a, qint64 b)
@@ -23,11 +34,12 @@ qint64 floorDiv(qint64 a, qint64 b)
 
 } // namespace
 
-FocusTimer::FocusTimer(SettingsController &settings, const Clock &clock, Ticker &ticker, Outlets outlets,
-                       QObject *parent)
+FocusTimer::FocusTimer(SettingsController &settings, const Clock &clock, const SteadyClock &steady, Ticker &ticker,
+                       Outlets outlets, QObject *parent)
     : QObject(parent)
     , m_settingsController(settings)
     , m_clock(clock)
+    , m_steady(steady)
     , m_ticker(ticker)
     , m_outlets(outlets)
     , m_openSession(settings.settings().openSession())
@@ -38,6 +50,11 @@ FocusTimer::FocusTimer(SettingsController &settings, const Clock &clock, Ticker 
 FocusTimer::~FocusTimer()
 {
     m_ticker.stop();
+}
+
+qint64 FocusTimer::steadyNow() const
+{
+    return m_steady.nowMicros();
 }
 
 AppSettings FocusTimer::settings() const
@@ -52,9 +69,9 @@ QDateTime FocusTimer::justFiveReachedAtDateTime() const
 
 int FocusTimer::justFiveSecondsSinceReached() const
 {
-    if (!m_justFiveReachedAt)
+    if (!m_justFiveReachedSteady)
         return -1;
-    return int(qMax<qint64>(0, wholeSeconds(*m_justFiveReachedAt, now())));
+    return secondsField(wholeSeconds(*m_justFiveReachedSteady, steadyNow()));
 }
 
 // --- queries ---
@@ -68,17 +85,18 @@ int FocusTimer::phaseMinutes(int typeIndex) const
 {
     const AppSettings s = settings();
     if (typeIndex >= 2)
-        return s.longBreakMinutes();
+        return AppSettings::phaseMinutesInUse(s.longBreakMinutes());
     if (typeIndex == 1)
-        return s.shortBreakMinutes();
-    return s.workMinutes();
+        return AppSettings::phaseMinutesInUse(s.shortBreakMinutes());
+    return AppSettings::phaseMinutesInUse(s.workMinutes());
 }
 
 int FocusTimer::openElapsedSeconds() const
 {
     if (!m_running || !m_openSegmentStart)
         return m_openAccumulatedSeconds;
-    return m_openAccumulatedSeconds + int(qMax<qint64>(0, wholeSeconds(*m_openSegmentStart, now())));
+    return secondsField(qint64(m_openAccumulatedSeconds)
+                        + std::max<qint64>(0, wholeSeconds(*m_openSegmentStart, steadyNow())));
 }
 
 bool FocusTimer::canApplySettingsNow() const
@@ -103,9 +121,9 @@ SessionType FocusTimer::nextPhaseType() const
         return SessionType::work;
     if (m_savedRecordCount <= 0)
         return SessionType::shortBreak;
-    // The settings screen offers 2 to 8; a stored value below 1 would make the modulo undefined and is
-    // taken as 1 (every break long).
-    const int every = qMax(1, settings().sessionsBeforeLongBreak());
+    // The settings screen offers 2 to 8; a stored value is used within 1 to 99 (below 1 the modulo would
+    // be undefined).
+    const int every = settings().sessionsPerCycle();
     return m_savedRecordCount % every == 0 ? SessionType::longBreak : SessionType::shortBreak;
 }
 
@@ -123,8 +141,16 @@ void FocusTimer::applySettings()
         m_phaseStartedAt.reset();
         clearJustFive();
         m_phase = SessionType::work;
+        resetPhaseLength();
+        return;
     }
-    resetPhaseLength();
+    // A paused countdown keeps its progress unless its own length changed (the volume, the language or
+    // another phase's length leave it alone).
+    if (phaseMinutes(m_phase) * 60 != m_phaseLengthSeconds) {
+        resetPhaseLength();
+        return;
+    }
+    notify(); // what is read from the settings (the next phase, the offer of five minutes) may have moved
 }
 
 void FocusTimer::start()
@@ -133,9 +159,9 @@ void FocusTimer::start()
     // while a phase end is being recorded the phase must not run again.
     if (m_running || m_endingPhase)
         return;
-    const LocalTime t = now();
+    const qint64 t = steadyNow();
     if (!m_phaseStartedAt)
-        m_phaseStartedAt = t;
+        m_phaseStartedAt = now();
     if (m_openSession)
         m_openSegmentStart = t;
     m_running = true;
@@ -171,6 +197,7 @@ void FocusTimer::startJustFive()
         return;
     m_justFiveTargetSeconds = justFiveSeconds;
     m_justFiveReachedAt.reset();
+    m_justFiveReachedSteady.reset();
     start();
 }
 
@@ -215,20 +242,21 @@ void FocusTimer::finishOpenSession()
     notify();
 
     if (worked < minimumOpenRecordSeconds) {
-        emit openSessionFinished(false);
+        emit openSessionFinished(false, 0);
         return;
     }
     QPointer self(this);
-    recordWork(worked, [self](bool ok) {
+    recordWork(worked, [self, worked](bool ok) {
         if (!self)
             return;
         if (!ok) {
+            qCWarning(lcTimer) << "storing the open session's work record failed";
             emit self->failed(QStringLiteral("the open session's work record could not be stored"));
             return;
         }
         ++self->m_savedRecordCount;
         self->notify();
-        emit self->openSessionFinished(true);
+        emit self->openSessionFinished(true, worked / 60);
     });
 }
 
@@ -286,12 +314,13 @@ void FocusTimer::clearJustFive()
 {
     m_justFiveTargetSeconds = 0;
     m_justFiveReachedAt.reset();
+    m_justFiveReachedSteady.reset();
 }
 
 void FocusTimer::tick()
 {
-    const LocalTime tickTime = now();
-    const std::optional<LocalTime> previous = m_lastTickAt;
+    const qint64 tickTime = steadyNow();
+    const std::optional<qint64> previous = m_lastTickAt;
     m_lastTickAt = tickTime;
 
     if (!m_openSession) {
@@ -321,7 +350,8 @@ void FocusTimer::tick()
     // No tick for more than the limit: the machine slept or the program was frozen. The stretch counts up
     // to the last tick before the gap, and the session waits, paused, for the user.
     if (m_openSegmentStart)
-        m_openAccumulatedSeconds += int(qMax<qint64>(0, wholeSeconds(*m_openSegmentStart, *previous)));
+        m_openAccumulatedSeconds = secondsField(qint64(m_openAccumulatedSeconds)
+                                                + std::max<qint64>(0, wholeSeconds(*m_openSegmentStart, *previous)));
     m_openSegmentStart.reset();
     m_running = false;
     cancelTicker();
@@ -346,6 +376,7 @@ void FocusTimer::endPhase()
         if (!ok) {
             // The phase stays ended at 0 and unrecorded; the next start ends it again on its first tick.
             self->m_endingPhase = false;
+            qCWarning(lcTimer) << "storing the work phase's record failed; the phase stays ended at 0";
             emit self->failed(QStringLiteral("the work phase's record could not be stored"));
             self->notify();
             return;
@@ -414,6 +445,7 @@ void FocusTimer::checkJustFive(int elapsedSeconds)
         return;
     m_justFiveTargetSeconds = 0;
     m_justFiveReachedAt = now();
+    m_justFiveReachedSteady = steadyNow();
     if (settings().soundEnabled())
         chime();
 }
@@ -438,12 +470,12 @@ void FocusTimer::chime()
         m_outlets.sounds->playChime();
 }
 
-void FocusTimer::recordWork(int workedSeconds, std::function<void(bool ok)> done)
+void FocusTimer::recordWork(qint64 workedSeconds, std::function<void(bool ok)> done)
 {
     SessionRecord record;
     record.endTime = now();
     record.id = QString::number(floorDiv(record.endTime.epochMicros(), 1000));
-    record.startTime = record.endTime.addSeconds(-qint64(workedSeconds));
+    record.startTime = record.endTime.addSeconds(-workedSeconds);
     record.type = SessionType::work;
     record.completed = true;
     if (m_outlets.recorder)

@@ -11,6 +11,7 @@
 #include <optional>
 
 class SettingsController;
+class SteadyClock;
 class Ticker;
 class TimerSounds;
 class WindowActivator;
@@ -31,9 +32,10 @@ Q_ENUM_NS(Value)
 // end-of-phase page until `dismissPhaseEnd`. After every `sessionsBeforeLongBreak`-th record of this run
 // the break is a long one. The countdown counts ticks, not wall time: time asleep is not counted.
 //
-// Open-session mode: one work stretch counted on the clock from the moments it was started; a gap of more
-// than 90 s between two ticks (the machine slept) pauses it at the last tick before the gap. Finishing it
-// records it when it reached 60 s.
+// Open-session mode: one work stretch counted from the moments it was started, on a steady clock that keeps
+// running through suspend: setting the wall clock back or forward changes nothing, and a gap of more than
+// 90 s between two ticks (the machine slept) pauses it at the last tick before the gap. Finishing it records
+// it when it reached 60 s. The wall clock gives only the times of the records.
 //
 // Automatic start: when a countdown phase ended and the setting matching the phase now loaded is on
 // (`autoStartBreaks` for a break, `autoStartWork` for work), the end-of-phase page counts
@@ -66,7 +68,7 @@ class FocusTimer : public QObject
     Q_PROPERTY(bool justFiveReached READ justFiveReached NOTIFY changed)
     // Invalid when the five minutes were not reached.
     Q_PROPERTY(QDateTime justFiveReachedAt READ justFiveReachedAtDateTime NOTIFY changed)
-    // Whole seconds since the five minutes were reached, by the timer's clock; -1 when they were not.
+    // Whole seconds since the five minutes were reached, by the steady clock; -1 when they were not.
     Q_PROPERTY(int justFiveSecondsSinceReached READ justFiveSecondsSinceReached NOTIFY changed)
     // SessionType index of the phase that follows the current one.
     Q_PROPERTY(int nextPhaseType READ nextPhaseTypeIndex NOTIFY changed)
@@ -92,10 +94,11 @@ public:
     static constexpr int minimumOpenRecordSeconds = 60;
     static constexpr int autoStartDelay = 5;
 
-    // Loads a fresh work phase of `workMinutes` (or a fresh open session). The controller, clock, ticker and
-    // outlets must outlive the timer.
-    FocusTimer(SettingsController &settings, const Clock &clock, Ticker &ticker, Outlets outlets,
-               QObject *parent = nullptr);
+    // Loads a fresh work phase of `workMinutes` (or a fresh open session). `clock` is the local wall clock
+    // (for the records' times), `steady` measures durations. The controller, clocks, ticker and outlets must
+    // outlive the timer.
+    FocusTimer(SettingsController &settings, const Clock &clock, const SteadyClock &steady, Ticker &ticker,
+               Outlets outlets, QObject *parent = nullptr);
     ~FocusTimer() override; // stops the ticker
 
     // Fields.
@@ -121,7 +124,8 @@ public:
     [[nodiscard]] static int autoStartDelaySeconds() { return autoStartDelay; }
 
     // Queries.
-    // The set length in minutes of a phase kind (index 2 or more: long break, 1: short break, else work).
+    // The length in minutes of a phase kind (index 2 or more: long break, 1: short break, else work): the
+    // setting, used within 1 to 1440 minutes.
     [[nodiscard]] int phaseMinutes(SessionType type) const;
     Q_INVOKABLE [[nodiscard]] int phaseMinutes(int typeIndex) const;
     // Counted open-session seconds, the running stretch included (a clock set back adds nothing).
@@ -135,7 +139,8 @@ public:
 
 public slots:
     // Reshapes the timer from the current settings when `canApplySettingsNow`: a change of mode loads a
-    // fresh work phase or open session; in any case the current phase is refilled to its full length.
+    // fresh work phase or open session; a new length of the current phase refills it to that length; any
+    // other change keeps the phase's progress.
     void applySettings();
 
 public:
@@ -162,12 +167,14 @@ signals:
     void changed();
     // A work record could not be stored; `what` is for the error log.
     void failed(const QString &what);
-    // `finishOpenSession` completed; `recorded`: a record was stored (false: under 60 s, nothing kept).
-    void openSessionFinished(bool recorded);
+    // `finishOpenSession` completed; `recorded`: a record of `minutes` whole minutes was stored (false:
+    // under 60 s, nothing kept, `minutes` 0).
+    void openSessionFinished(bool recorded, int minutes);
 
 private:
     [[nodiscard]] AppSettings settings() const;
     [[nodiscard]] LocalTime now() const { return m_clock.now(); }
+    [[nodiscard]] qint64 steadyNow() const;
     void notify() { emit changed(); }
 
     void resetPhaseLength();
@@ -183,7 +190,7 @@ private:
     void checkJustFive(int elapsedSeconds);
     void checkPreEndChime();
     void chime();
-    void recordWork(int workedSeconds, std::function<void(bool ok)> done);
+    void recordWork(qint64 workedSeconds, std::function<void(bool ok)> done);
 
     void armAutoStart();
     void cancelAutoStart();
@@ -192,6 +199,7 @@ private:
 
     SettingsController &m_settingsController;
     const Clock &m_clock;
+    const SteadyClock &m_steady;
     Ticker &m_ticker;
     Outlets m_outlets;
 
@@ -204,11 +212,13 @@ private:
     std::optional<LocalTime> m_phaseStartedAt;
     bool m_openSession = false;
     int m_openAccumulatedSeconds = 0;
-    std::optional<LocalTime> m_openSegmentStart;
-    std::optional<LocalTime> m_lastTickAt;
+    // Moments on the steady clock, in microseconds.
+    std::optional<qint64> m_openSegmentStart;
+    std::optional<qint64> m_lastTickAt;
     int m_awarenessChimeCount = 0;
     int m_justFiveTargetSeconds = 0;
     std::optional<LocalTime> m_justFiveReachedAt;
+    std::optional<qint64> m_justFiveReachedSteady;
     bool m_preEndChimeDone = false;
 
     // A phase end is storing its record or starting the alarm; operations that would start or reshape a

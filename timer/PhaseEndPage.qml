@@ -130,7 +130,8 @@ FocusScope {
                 Text {
                     objectName: "endFocusGained"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: TimerFormat.focusGained(page.controller.settings.workMinutes)
+                    // The work phase's length as the timer uses it.
+                    text: TimerFormat.focusGained(page.timer.phaseMinutes(0))
                     color: PhaseColors.shortBreak
                     font.pixelSize: 15
                     font.weight: Font.Medium

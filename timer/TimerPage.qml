@@ -137,7 +137,7 @@ FocusScope {
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: Math.min(560, page.width / page.controlsFit - 32)
                         timer: page.timer
-                        sessionsBeforeLongBreak: page.controller.settings.sessionsBeforeLongBreak
+                        sessionsBeforeLongBreak: page.controller.settings.sessionsPerCycle
                         phaseColor: page.phaseColor
                     }
 

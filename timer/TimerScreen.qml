@@ -30,15 +30,13 @@ FocusScope {
     readonly property alias snackBar: snackBar
     readonly property alias wellDoneDialog: wellDoneDialog
 
-    // The finish flow of an open session: the minutes are taken before anything changes; once the timer has
-    // finished (and stored) the session, a session of a minute or more plays the finish sound and opens
-    // "Well done", a shorter one only says that nothing was saved.
+    // The finish flow of an open session: once the timer has finished the session, what it says decides: a
+    // stored record plays the finish sound and opens "Well done" with the record's minutes, no record only
+    // says that nothing was saved.
     property bool finishing: false
-    property int finishingMinutes: 0
     function finishOpenSession() {
         if (!timer.openSession || timer.openElapsedSeconds <= 0)
             return
-        finishingMinutes = Math.floor(timer.openElapsedSeconds / 60)
         finishing = true
         timer.finishOpenSession()
     }
@@ -77,16 +75,16 @@ FocusScope {
 
     Connections {
         target: screen.timer
-        function onOpenSessionFinished(recorded) {
+        function onOpenSessionFinished(recorded, minutes) {
             if (!screen.finishing)
                 return
             screen.finishing = false
-            if (screen.finishingMinutes > 0) {
+            if (recorded) {
                 // Dynamic on purpose: any object with playFinish(enabled) will do.
                 const play = screen.sound ? screen.sound["playFinish"] : undefined
                 if (typeof play === "function")
                     play.call(screen.sound, screen.controller.settings.soundEnabled)
-                wellDoneDialog.show(screen.finishingMinutes)
+                wellDoneDialog.show(minutes)
             } else {
                 screen.showMessage(qsTr("Less than a minute, so nothing was saved."), 3000)
             }

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_EG" sourcelanguage="en">
 <context>
+    <name>AboutPanel</name>
+    <message>
+        <source>Problem reports</source>
+        <translation>تقارير المشاكل</translation>
+    </message>
+</context>
+<context>
     <name>AlarmTonePicker</name>
     <message>
         <source>Alarm Tone</source>
@@ -26,6 +33,17 @@
     <message>
         <source>Zen</source>
         <translation>زِن</translation>
+    </message>
+</context>
+<context>
+    <name>AppStartup</name>
+    <message>
+        <source>Orlisk Focus is already running with the same data, but it did not answer. Close the Orlisk Focus window that is open and start it again.</source>
+        <translation>أورليسك فوكس شغّال بالفعل على نفس البيانات، بس ما ردّش. اقفل شباك أورليسك فوكس المفتوح وشغّله تاني.</translation>
+    </message>
+    <message>
+        <source>Orlisk Focus cannot start because it cannot lock its data folder (%1).</source>
+        <translation>أورليسك فوكس مش قادر يشتغل لإنه مش قادر يقفل فولدر البيانات بتاعه (%1).</translation>
     </message>
 </context>
 <context>
@@ -70,6 +88,13 @@
     </message>
 </context>
 <context>
+    <name>CycleDots</name>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+</context>
+<context>
     <name>DailyGoalCard</name>
     <message>
         <source>Daily Goal</source>
@@ -82,6 +107,21 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReporter</name>
+    <message>
+        <source>Couldn&apos;t save your settings. They stay as you set them and will be saved with your next change.</source>
+        <translation>ماقدرناش نحفظ إعداداتك. هتفضل زي ما ظبطتها وهتتحفظ مع أول تغيير جاي.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save this session: it is not in your statistics.</source>
+        <translation>ماقدرناش نحفظ الجلسة دي: مش هتظهر في إحصائياتك.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t play the sound: the sound player didn&apos;t start.</source>
+        <translation>ماقدرناش نشغّل الصوت: مشغّل الصوت مااشتغلش.</translation>
     </message>
 </context>
 <context>
@@ -220,6 +260,44 @@
     <message>
         <source>Space</source>
         <translation>مسافة</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemReports</name>
+    <message numerus="yes">
+        <source>%n problem(s) recorded</source>
+        <comment>the number of entries in the crash log</comment>
+        <translation>
+            <numerusform>%n مشكلة متسجّلة</numerusform>
+            <numerusform>مشكلة واحدة متسجّلة</numerusform>
+            <numerusform>مشكلتان متسجّلتان</numerusform>
+            <numerusform>%n مشاكل متسجّلة</numerusform>
+            <numerusform>%n مشكلة متسجّلة</numerusform>
+            <numerusform>%n مشكلة متسجّلة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Crash report</source>
+        <translation>تقرير عطل</translation>
+    </message>
+    <message>
+        <source>The report is too long for a mail link, so the mail holds the newest entries. The full report is on the clipboard, ready to paste.</source>
+        <translation>التقرير أطول من لينك الإيميل، فالإيميل فيه أحدث المشاكل بس. التقرير كامل متنسخ عندك وجاهز تلزقه.</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemReportsCard</name>
+    <message>
+        <source>Technical details only — no personal data. Nothing is sent unless you send it.</source>
+        <translation>تفاصيل تقنية بس — مفيش أي بيانات شخصية. مش بيتبعت أي حاجة غير لما إنت تبعتها.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>امسحها</translation>
+    </message>
+    <message>
+        <source>Send to us</source>
+        <translation>ابعتها لنا</translation>
     </message>
 </context>
 <context>
@@ -420,6 +498,32 @@ Why it matters: focus naturally fades the longer you work, and short breaks alon
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>StartupFailure</name>
+    <message>
+        <source>Orlisk Focus can&apos;t read its preferences file, so it can&apos;t start. Nothing has been changed. Check that the file can be read, then start the program again.</source>
+        <translation>أورليسك فوكس مش قادر يقرا ملف الإعدادات بتاعه، فمش هيقدر يشتغل. ماتغيّرش أي حاجة. اتأكد إن الملف ممكن يتقري، وبعدين شغّل البرنامج تاني.</translation>
+    </message>
+    <message>
+        <source>Orlisk Focus can&apos;t create or write to its data folder, so it can&apos;t keep your settings or sessions. Check that the folder can be written to, then start the program again.</source>
+        <translation>أورليسك فوكس مش قادر يعمل فولدر البيانات بتاعه أو يكتب فيه، فمش هيقدر يحفظ إعداداتك ولا جلساتك. اتأكد إن الفولدر ممكن يتكتب فيه، وبعدين شغّل البرنامج تاني.</translation>
+    </message>
+</context>
+<context>
+    <name>StartupFailureWindow</name>
+    <message>
+        <source>Orlisk Focus can&apos;t start</source>
+        <translation>أورليسك فوكس مش قادر يشتغل</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>افتح الفولدر</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>خروج</translation>
     </message>
 </context>
 <context>

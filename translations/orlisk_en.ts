@@ -21,6 +21,17 @@
     </message>
 </context>
 <context>
+    <name>ProblemReports</name>
+    <message numerus="yes">
+        <source>%n problem(s) recorded</source>
+        <comment>the number of entries in the crash log</comment>
+        <translation>
+            <numerusform>%n problem recorded</numerusform>
+            <numerusform>%n problems recorded</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TimerPage</name>
     <message numerus="yes">
         <source>%1, %n minutes so far</source>

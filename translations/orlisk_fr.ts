@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>AboutPanel</name>
+    <message>
+        <source>Problem reports</source>
+        <translation>Rapports d&apos;incident</translation>
+    </message>
+</context>
+<context>
     <name>AlarmTonePicker</name>
     <message>
         <source>Alarm Tone</source>
@@ -26,6 +33,17 @@
     <message>
         <source>Zen</source>
         <translation>Zen</translation>
+    </message>
+</context>
+<context>
+    <name>AppStartup</name>
+    <message>
+        <source>Orlisk Focus is already running with the same data, but it did not answer. Close the Orlisk Focus window that is open and start it again.</source>
+        <translation>Orlisk Focus est déjà ouvert avec les mêmes données, mais il n&apos;a pas répondu. Fermez la fenêtre d&apos;Orlisk Focus qui est ouverte, puis relancez-le.</translation>
+    </message>
+    <message>
+        <source>Orlisk Focus cannot start because it cannot lock its data folder (%1).</source>
+        <translation>Orlisk Focus ne peut pas démarrer, car il ne peut pas verrouiller son dossier de données (%1).</translation>
     </message>
 </context>
 <context>
@@ -70,6 +88,13 @@
     </message>
 </context>
 <context>
+    <name>CycleDots</name>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+</context>
+<context>
     <name>DailyGoalCard</name>
     <message>
         <source>Daily Goal</source>
@@ -82,6 +107,21 @@
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReporter</name>
+    <message>
+        <source>Couldn&apos;t save your settings. They stay as you set them and will be saved with your next change.</source>
+        <translation>Impossible d&apos;enregistrer vos paramètres. Ils restent tels que vous les avez réglés et seront enregistrés à votre prochaine modification.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save this session: it is not in your statistics.</source>
+        <translation>Impossible d&apos;enregistrer cette session : elle ne figure pas dans vos statistiques.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t play the sound: the sound player didn&apos;t start.</source>
+        <translation>Impossible de jouer le son : le lecteur audio n&apos;a pas démarré.</translation>
     </message>
 </context>
 <context>
@@ -212,6 +252,40 @@
     <message>
         <source>Space</source>
         <translation>Espace</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemReports</name>
+    <message numerus="yes">
+        <source>%n problem(s) recorded</source>
+        <comment>the number of entries in the crash log</comment>
+        <translation>
+            <numerusform>%n incident enregistré</numerusform>
+            <numerusform>%n incidents enregistrés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Crash report</source>
+        <translation>Rapport de plantage</translation>
+    </message>
+    <message>
+        <source>The report is too long for a mail link, so the mail holds the newest entries. The full report is on the clipboard, ready to paste.</source>
+        <translation>Le rapport est trop long pour un lien de courriel : le message contient les entrées les plus récentes. Le rapport complet est dans le presse-papiers, prêt à être collé.</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemReportsCard</name>
+    <message>
+        <source>Technical details only — no personal data. Nothing is sent unless you send it.</source>
+        <translation>Détails techniques uniquement — aucune donnée personnelle. Rien n&apos;est envoyé sans votre accord.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Send to us</source>
+        <translation>Nous l&apos;envoyer</translation>
     </message>
 </context>
 <context>
@@ -412,6 +486,32 @@ Pourquoi c&apos;est important : la concentration diminue naturellement plus vous
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>StartupFailure</name>
+    <message>
+        <source>Orlisk Focus can&apos;t read its preferences file, so it can&apos;t start. Nothing has been changed. Check that the file can be read, then start the program again.</source>
+        <translation>Orlisk Focus ne peut pas lire son fichier de préférences et ne peut donc pas démarrer. Rien n&apos;a été modifié. Vérifiez que le fichier est lisible, puis relancez le programme.</translation>
+    </message>
+    <message>
+        <source>Orlisk Focus can&apos;t create or write to its data folder, so it can&apos;t keep your settings or sessions. Check that the folder can be written to, then start the program again.</source>
+        <translation>Orlisk Focus ne peut pas créer son dossier de données ni y écrire, et ne peut donc conserver ni vos paramètres ni vos sessions. Vérifiez que le dossier est accessible en écriture, puis relancez le programme.</translation>
+    </message>
+</context>
+<context>
+    <name>StartupFailureWindow</name>
+    <message>
+        <source>Orlisk Focus can&apos;t start</source>
+        <translation>Orlisk Focus ne peut pas démarrer</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>

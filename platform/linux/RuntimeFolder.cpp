@@ -18,6 +18,11 @@ bool isPrivateDirectory(const QByteArray &path, bool followLinks)
 
 } // namespace
 
+bool isPrivateFolder(const QString &path)
+{
+    return !path.isEmpty() && isPrivateDirectory(QFile::encodeName(path), true);
+}
+
 QString privateRuntimeFolder()
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");

@@ -1,36 +1,63 @@
 #include "SingleInstanceGuard.h"
 
+#include "AppPaths.h"
 #include "LaunchMessage.h"
+#include "PlatformLog.h"
 #include "RuntimeFolder.h"
 #include "SingleInstanceLimits.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <memory>
 
 namespace {
 
-constexpr int kPatienceMs = 10000; // how long a later launch waits for the winner to listen
+constexpr int kPatienceMs = 10000; // how long a later launch waits for the holder to listen
 constexpr int kRetryMs = 20;
 constexpr int kStepTimeoutMs = 2000;
+constexpr qsizetype kMaxRecordBytes = 4096; // a socket path and a line break; far more than needed
 
-// Hands `message` to the instance listening at `socketPath`. False when nobody listens (yet).
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+bool peerIsThisUser(qintptr descriptor)
+{
+    ucred credentials{};
+    socklen_t size = sizeof(credentials);
+    if (::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
+        return false;
+    return credentials.uid == ::geteuid();
+}
+
+// Hands `message` to the instance listening at `socketPath`, if it runs as this user. False when
+// nobody listens there (yet) or the listener is someone else's: nothing is written then.
 bool sendMessage(const QString &socketPath, const QByteArray &message)
 {
     QLocalSocket socket;
     socket.connectToServer(socketPath, QIODevice::WriteOnly);
     if (!socket.waitForConnected(kStepTimeoutMs))
         return false;
+    if (!peerIsThisUser(socket.socketDescriptor())) {
+        qCWarning(lcPlatform) << "not handing the launch to" << socketPath << ": it belongs to another user";
+        socket.abort();
+        return false;
+    }
     socket.write(message);
     while (socket.bytesToWrite() > 0) {
         if (!socket.waitForBytesWritten(kStepTimeoutMs))
@@ -43,13 +70,14 @@ bool sendMessage(const QString &socketPath, const QByteArray &message)
     return true;
 }
 
-bool peerIsThisUser(qintptr descriptor)
+// The socket's file name for one store: the lock file's device and inode tell stores apart, so
+// instances on two stores that share a runtime folder never take each other's socket.
+QString socketFileName(const QString &instanceName, const struct stat &lockInfo)
 {
-    ucred credentials{};
-    socklen_t size = sizeof(credentials);
-    if (::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
-        return false;
-    return credentials.uid == ::geteuid();
+    return QStringLiteral("%1-%2-%3.socket")
+        .arg(instanceName)
+        .arg(quint64(lockInfo.st_dev), 0, 16)
+        .arg(quint64(lockInfo.st_ino), 0, 16);
 }
 
 } // namespace
@@ -57,70 +85,178 @@ bool peerIsThisUser(qintptr descriptor)
 struct SingleInstanceGuard::Private
 {
     QString instanceName;
+    QString dataFolder;
     int lockDescriptor = -1;
+    bool locked = false;
     QLocalServer *server = nullptr;
+    QString problem;
+    bool heldElsewhere = false;
 
-    ~Private()
+    ~Private() { closeLock(); }
+
+    void closeLock()
     {
         if (lockDescriptor >= 0)
             ::close(lockDescriptor); // releases the lock
+        lockDescriptor = -1;
+        locked = false;
+    }
+
+    QString lockPath() const { return dataFolder + QLatin1Char('/') + instanceName + QStringLiteral(".lock"); }
+
+    // Opens the lock file, made when missing. A file that cannot be written (a read-only data
+    // folder) can still be locked through a descriptor opened for reading.
+    int openLock(QString *error) const
+    {
+        if (!QDir().mkpath(dataFolder)) {
+            *error = QStringLiteral("cannot create the folder %1").arg(dataFolder);
+            return -1;
+        }
+        const QByteArray path = QFile::encodeName(lockPath());
+        // Not through a link, and never blocking on something that is not a file.
+        constexpr int flags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+        int descriptor = ::open(path.constData(), O_RDWR | O_CREAT | flags, 0600);
+        if (descriptor < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+            descriptor = ::open(path.constData(), O_RDONLY | flags);
+        if (descriptor < 0) {
+            *error = QStringLiteral("cannot open %1: %2").arg(lockPath(), systemError(errno));
+            return -1;
+        }
+        struct stat info {};
+        if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+            *error = QStringLiteral("%1 is not a regular file").arg(lockPath());
+            ::close(descriptor);
+            return -1;
+        }
+        return descriptor;
+    }
+
+    // Where the holder of the lock listens, as it wrote it into the lock file; empty when it has
+    // written nothing yet, or something that is not a socket of this store in a private folder.
+    QString recordedSocket(const QString &expectedName) const
+    {
+        QByteArray bytes(kMaxRecordBytes, Qt::Uninitialized);
+        const ssize_t count = ::pread(lockDescriptor, bytes.data(), std::size_t(bytes.size()), 0);
+        if (count <= 0)
+            return {};
+        bytes.truncate(count);
+        const int end = bytes.indexOf('\n');
+        if (end < 0)
+            return {}; // still being written
+        const QString path = QFile::decodeName(bytes.left(end));
+        const QFileInfo info(path);
+        if (!QDir::isAbsolutePath(path) || info.fileName() != expectedName || !isPrivateFolder(info.path()))
+            return {};
+        return path;
+    }
+
+    void writeRecord(const QString &socketPath) const
+    {
+        const QByteArray record = QFile::encodeName(socketPath) + '\n';
+        if (::ftruncate(lockDescriptor, 0) != 0
+            || ::pwrite(lockDescriptor, record.constData(), std::size_t(record.size()), 0) != record.size())
+            qCInfo(lcPlatform) << "could not note the socket in" << lockPath() << ":" << systemError(errno)
+                               << "- later launches started with another runtime folder will not reach this one";
     }
 };
 
 SingleInstanceGuard::SingleInstanceGuard(QObject *parent)
-    : SingleInstanceGuard(defaultInstanceName(), parent)
+    : SingleInstanceGuard(defaultInstanceName(), appSupportFolder(), parent)
 {
 }
 
-SingleInstanceGuard::SingleInstanceGuard(const QString &instanceName, QObject *parent)
+SingleInstanceGuard::SingleInstanceGuard(const QString &instanceName, const QString &dataFolder, QObject *parent)
     : QObject(parent)
     , d(std::make_unique<Private>())
 {
     d->instanceName = instanceName;
+    d->dataFolder = QDir::cleanPath(dataFolder);
 }
 
 SingleInstanceGuard::~SingleInstanceGuard() = default;
 
-bool SingleInstanceGuard::ensureSingleInstance(const QStringList &arguments)
+QString SingleInstanceGuard::problem() const
 {
-    if (d->server || d->lockDescriptor >= 0)
-        return true;
-    const QString folder = privateRuntimeFolder();
-    if (folder.isEmpty())
-        return true;
-    const QString base = folder + QLatin1Char('/') + d->instanceName;
-    const QString socketPath = base + QStringLiteral(".socket");
+    return d->problem;
+}
+
+bool SingleInstanceGuard::lockHeldElsewhere() const
+{
+    return d->heldElsewhere;
+}
+
+QString SingleInstanceGuard::lockFilePath() const
+{
+    return d->lockPath();
+}
+
+SingleInstanceGuard::Outcome SingleInstanceGuard::ensureSingleInstance(const QStringList &arguments)
+{
+    if (d->locked)
+        return Outcome::first;
+    d->problem.clear();
+    d->heldElsewhere = false;
+
+    const QByteArray message = encodeLaunchMessage(arguments);
+    const QString runtime = privateRuntimeFolder();
+
+    QString openError;
+    d->lockDescriptor = d->openLock(&openError);
+    struct stat lockInfo {};
+    if (d->lockDescriptor < 0) {
+        // No lock to be had. A running instance may still be reachable through this runtime folder
+        // (the lock file exists but cannot be opened here); without one, nothing may open the store.
+        if (!runtime.isEmpty() && ::stat(QFile::encodeName(d->lockPath()).constData(), &lockInfo) == 0
+            && sendMessage(runtime + QLatin1Char('/') + socketFileName(d->instanceName, lockInfo), message))
+            return Outcome::handedOver;
+        d->problem = openError;
+        qCWarning(lcPlatform) << "cannot take the single-instance lock:" << openError;
+        return Outcome::refused;
+    }
+    ::fstat(d->lockDescriptor, &lockInfo);
+    const QString socketName = socketFileName(d->instanceName, lockInfo);
+    const QString ownSocket = runtime.isEmpty() ? QString() : runtime + QLatin1Char('/') + socketName;
 
     // The kernel drops a flock with its holder's last descriptor, however the holder ends, so a
     // killed instance never leaves a lock behind.
-    d->lockDescriptor = ::open(QFile::encodeName(base + QStringLiteral(".lock")).constData(),
-                               O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (d->lockDescriptor < 0)
-        return true;
-
-    const QByteArray message = encodeLaunchMessage(arguments);
     const QDeadlineTimer deadline(kPatienceMs);
     for (;;) {
         if (::flock(d->lockDescriptor, LOCK_EX | LOCK_NB) == 0)
             break;
-        if (errno != EWOULDBLOCK && errno != EINTR)
-            return true; // no lock to be had: run unguarded
+        const int error = errno;
+        if (error != EWOULDBLOCK && error != EINTR) {
+            d->problem = QStringLiteral("cannot lock %1: %2").arg(d->lockPath(), systemError(error));
+            qCWarning(lcPlatform) << "cannot take the single-instance lock:" << d->problem;
+            d->closeLock();
+            return Outcome::refused;
+        }
         // Another instance holds the lock; it may not be listening yet if it won a moment ago.
-        if (sendMessage(socketPath, message)) {
-            ::close(d->lockDescriptor);
-            d->lockDescriptor = -1;
-            return false;
+        // Where it listens is in the lock file; this launch's own runtime folder is tried too.
+        const QString recorded = d->recordedSocket(socketName);
+        if ((!recorded.isEmpty() && sendMessage(recorded, message))
+            || (!ownSocket.isEmpty() && ownSocket != recorded && sendMessage(ownSocket, message))) {
+            d->closeLock();
+            return Outcome::handedOver;
         }
         if (deadline.hasExpired()) {
-            ::close(d->lockDescriptor);
-            d->lockDescriptor = -1;
-            return false;
+            d->problem = QStringLiteral("another instance holds %1 but could not be reached").arg(d->lockPath());
+            d->heldElsewhere = true;
+            qCWarning(lcPlatform) << d->problem;
+            d->closeLock();
+            return Outcome::refused;
         }
         QThread::msleep(kRetryMs);
     }
+    d->locked = true;
 
-    // The lock is ours, so a socket file at the path is a stale one of an instance that ended.
-    QLocalServer::removeServer(socketPath);
+    if (ownSocket.isEmpty()) {
+        qCWarning(lcPlatform) << "no private runtime folder: this instance holds the lock but hears of no later launch";
+        d->writeRecord(QString());
+        return Outcome::first;
+    }
+
+    // The lock is ours, so a socket file at this store's path is a stale one of an instance that ended.
+    QLocalServer::removeServer(ownSocket);
     d->server = new QLocalServer(this);
     d->server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(d->server, &QLocalServer::newConnection, this, [this] {
@@ -159,8 +295,14 @@ bool SingleInstanceGuard::ensureSingleInstance(const QStringList &arguments)
             }
         }
     });
-    d->server->listen(socketPath); // if this fails the program runs on without later launches
-    return true;
+    if (d->server->listen(ownSocket)) {
+        d->writeRecord(ownSocket);
+    } else {
+        // The program runs on, guarded, without hearing of later launches.
+        qCWarning(lcPlatform) << "cannot listen for later launches at" << ownSocket << ":" << d->server->errorString();
+        d->writeRecord(QString());
+    }
+    return Outcome::first;
 }
 
 void SingleInstanceGuard::deliver(const QByteArray &message)

@@ -16,3 +16,9 @@ QString appSupportFolder()
         base = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
     return base + QStringLiteral("/Orlisk/Focus");
 }
+
+QString soundFolder()
+{
+    // The user's own temporary folder (%LOCALAPPDATA%\\Temp for an ordinary account).
+    return QDir::tempPath();
+}

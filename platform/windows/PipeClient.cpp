@@ -7,8 +7,14 @@
 
 namespace win32 {
 
+bool serverRunsAsCurrentUser(const std::wstring &, void *pipe)
+{
+    ULONG serverProcessId = 0;
+    return GetNamedPipeServerProcessId(pipe, &serverProcessId) && runsAsCurrentUser(serverProcessId);
+}
+
 SendResult sendPipeMessage(const std::wstring &pipeName, std::string_view message,
-                           unsigned long busyWaitMs)
+                           unsigned long busyWaitMs, const ServerOwnerCheck &ownerCheck)
 {
     if (message.size() > kMaxLaunchMessageBytes)
         return SendResult::refused;
@@ -29,10 +35,11 @@ SendResult sendPipeMessage(const std::wstring &pipeName, std::string_view messag
         return SendResult::unavailable;
 
     SendResult result = SendResult::refused;
-    ULONG serverProcessId = 0;
-    if (GetNamedPipeServerProcessId(pipe, &serverProcessId) && runsAsCurrentUser(serverProcessId)) {
+    if (ownerCheck(pipeName, pipe)) {
         // The launch that the user just made may pass the foreground on to the running instance.
-        AllowSetForegroundWindow(serverProcessId);
+        ULONG serverProcessId = 0;
+        if (GetNamedPipeServerProcessId(pipe, &serverProcessId))
+            AllowSetForegroundWindow(serverProcessId);
         DWORD written = 0;
         const BOOL ok = WriteFile(pipe, message.data(), static_cast<DWORD>(message.size()),
                                   &written, nullptr);

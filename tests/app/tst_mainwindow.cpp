@@ -10,6 +10,11 @@
 #include <QTest>
 #include <QWindow>
 
+#include <sys/stat.h>
+
+#include <optional>
+#include <utility>
+
 // Runs on the offscreen platform with one 1920 x 1080 display (see main), so that the window service's
 // placing, showing and saving happen on a real platform window.
 namespace {
@@ -140,6 +145,61 @@ private slots:
             QTRY_VERIFY(!mainWindow.maximized());
         }
         QTRY_COMPARE(window.geometry(), geometry);
+    }
+
+    // Placing and showing the window at start stores nothing, whatever was stored: the file is not written
+    // (on first start it does not even come into being), also once the geometry has settled.
+    void placingAtStartWritesNothing_data()
+    {
+        QTest::addColumn<bool>("storeBounds");
+        QTest::addColumn<bool>("storeMaximized");
+        QTest::newRow("first start") << false << false;
+        QTest::newRow("stored bounds, width clamped") << true << false;
+        QTest::newRow("stored maximised") << true << true;
+    }
+    void placingAtStartWritesNothing()
+    {
+        QFETCH(bool, storeBounds);
+        QFETCH(bool, storeMaximized);
+        if (storeBounds || storeMaximized) {
+            PreferenceStore seed(prefsPath());
+            openNow(seed);
+            storeGeometry(seed, {-150, 30, 5000, 700});
+            seed.setBool(WindowBounds::maximizedKey, storeMaximized);
+        } // written out here
+        const auto fileIdentity = [this]() -> std::optional<std::pair<quint64, QByteArray>> {
+            struct stat info{};
+            if (::stat(QFile::encodeName(prefsPath()).constData(), &info) != 0)
+                return std::nullopt;
+            QFile file(prefsPath());
+            if (!file.open(QIODevice::ReadOnly))
+                return std::nullopt;
+            return std::pair{quint64(info.st_ino), file.readAll()};
+        };
+        const auto before = fileIdentity();
+        QCOMPARE(before.has_value(), storeBounds || storeMaximized);
+
+        PreferenceStore store(prefsPath());
+        openNow(store);
+        QWindow window;
+        MainWindow mainWindow(store);
+        mainWindow.attach(&window);
+        QSignalSpy shown(&mainWindow, &MainWindow::shownAtStart);
+        mainWindow.showWindowAtStart();
+        QVERIFY(shown.wait());
+        QTRY_COMPARE(mainWindow.maximized(), storeMaximized);
+        QTest::qWait(3 * MainWindow::settleMs); // let every notification of the placing come in and settle
+        store.flush();
+        QCOMPARE(fileIdentity(), before); // the same file (not replaced), the same bytes
+
+        // The user's first change is stored.
+        if (storeMaximized)
+            mainWindow.toggleMaximize();
+        else
+            window.setPosition(310, 210);
+        QTRY_VERIFY(store.getBool(WindowBounds::maximizedKey) == false && store.getDouble(WindowBounds::xKey));
+        if (!storeMaximized)
+            QTRY_COMPARE(store.getDouble(WindowBounds::xKey), 310.0);
     }
 
     // Taken to a smaller screen, the window gets that screen's minimum size and, once the move has come to

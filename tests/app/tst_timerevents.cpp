@@ -25,7 +25,7 @@ bool alive(qint64 pid)
 
 bool isAlarm(const Invocation &run)
 {
-    return run.arguments.join(u' ').contains(QStringLiteral("PlayLooping"));
+    return powerShellScriptOf(run).contains(QStringLiteral("PlayLooping"));
 }
 
 } // namespace
@@ -82,7 +82,7 @@ class TimerEventsTest : public QObject
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         w->sounds = std::make_unique<SoundServiceTimerSounds>(*w->sound);
         // The rig's own timer uses fakes; this one is wired to the real sound service.
-        w->timer = std::make_unique<FocusTimer>(*w->rig->controller, w->rig->clock, w->rig->ticker,
+        w->timer = std::make_unique<FocusTimer>(*w->rig->controller, w->rig->clock, w->rig->steady, w->rig->ticker,
                                                 FocusTimer::Outlets{&w->rig->recorder, w->sounds.get(), &w->rig->window});
         w->rig->timer.reset();
         return w;
@@ -91,7 +91,7 @@ class TimerEventsTest : public QObject
     static void tick(Wired &w, int n)
     {
         for (int i = 0; i < n; ++i) {
-            w.rig->clock.advanceSeconds(1);
+            w.rig->pass(1);
             w.rig->ticker.fire();
         }
     }

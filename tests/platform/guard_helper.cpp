@@ -1,8 +1,9 @@
 // A launch of the program reduced to its single-instance guard, for the tests' real processes.
 //
-//   platform_guard_helper <instance name> [arguments...]
+//   platform_guard_helper <instance name> <data folder> [arguments...]
 //
 // As a later launch: hands the arguments to the running instance, prints "forwarded" and exits 0.
+// Refused (no lock and nobody to hand over to): prints "refused" and exits 3.
 // As the first instance: prints "first", then one line per later launch (its arguments as a
 // compact JSON array), until it is killed.
 
@@ -28,12 +29,20 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.isEmpty())
+    if (arguments.size() < 2)
         return 2;
-    SingleInstanceGuard guard(arguments.takeFirst());
-    if (!guard.ensureSingleInstance(arguments)) {
+    const QString instanceName = arguments.takeFirst();
+    const QString dataFolder = arguments.takeFirst();
+    SingleInstanceGuard guard(instanceName, dataFolder);
+    switch (guard.ensureSingleInstance(arguments)) {
+    case SingleInstanceGuard::Outcome::handedOver:
         printLine("forwarded");
         return 0;
+    case SingleInstanceGuard::Outcome::refused:
+        printLine("refused");
+        return 3;
+    case SingleInstanceGuard::Outcome::first:
+        break;
     }
     QObject::connect(&guard, &SingleInstanceGuard::launchReceived, &guard,
                      [](const QStringList &received) { printLine(encodeLaunchMessage(received)); });

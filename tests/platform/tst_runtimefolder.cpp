@@ -1,5 +1,7 @@
-// Where the single-instance lock and socket live on Linux: never in a folder others can enter.
+// Where the single-instance socket and the sound files live on Linux: never in a folder others can
+// enter or write to.
 
+#include "AppPaths.h"
 #include "linux/RuntimeFolder.h"
 
 #include <QDir>
@@ -16,7 +18,7 @@ class TestRuntimeFolder : public QObject
 
 public:
     enum class Runtime { privateFolder, unset, openToOthers, relative, missing };
-    enum class Fallback { none, privateFolder, link, openToOthers };
+    enum class Fallback { none, privateFolder, link, openToOthers, otherUsers };
     enum class Expect { runtime, fallback, nothing };
     Q_ENUM(Runtime)
     Q_ENUM(Fallback)
@@ -25,7 +27,60 @@ public:
 private slots:
     void choice_data();
     void choice();
+    void soundFolder_data();
+    void soundFolder();
 };
+
+void TestRuntimeFolder::soundFolder_data()
+{
+    QTest::addColumn<QString>("existing");
+    QTest::addColumn<bool>("used");
+    QTest::newRow("none yet: made") << QString() << true;
+    QTest::newRow("ours, closed") << QStringLiteral("0700") << true;
+    QTest::newRow("ours, readable by others") << QStringLiteral("0755") << true;
+    QTest::newRow("ours, writable by the group") << QStringLiteral("0770") << false;
+    QTest::newRow("ours, writable by everyone") << QStringLiteral("0777") << false;
+    QTest::newRow("a link to a folder of ours") << QStringLiteral("link") << false;
+    QTest::newRow("another user's") << QStringLiteral("owner") << false;
+}
+
+void TestRuntimeFolder::soundFolder()
+{
+    QFETCH(QString, existing);
+    QFETCH(bool, used);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString cache = root.filePath("cache");
+    const QString expected = cache + "/Orlisk/Focus/sounds";
+    const QByteArray encoded = QFile::encodeName(expected);
+    if (!existing.isEmpty()) {
+        QVERIFY(QDir().mkpath(cache + "/Orlisk/Focus"));
+        if (existing == u"link") {
+            QVERIFY(QDir().mkpath(root.filePath("elsewhere")));
+            QCOMPARE(::symlink(QFile::encodeName(root.filePath("elsewhere")).constData(), encoded.constData()), 0);
+        } else {
+            QCOMPARE(::mkdir(encoded.constData(), 0700), 0);
+            if (existing == u"owner") {
+                if (::geteuid() != 0)
+                    QSKIP("only the superuser can give a folder to another user");
+                QCOMPARE(::chown(encoded.constData(), 65534, 65534), 0);
+            } else {
+                QCOMPARE(::chmod(encoded.constData(), mode_t(existing.toUInt(nullptr, 8))), 0);
+            }
+        }
+    }
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+    const QString chosen = ::soundFolder();
+    qunsetenv("XDG_CACHE_HOME");
+    QCOMPARE(chosen, used ? expected : QString());
+    if (existing.isEmpty()) {
+        for (const QString &made : {cache + "/Orlisk", cache + "/Orlisk/Focus", expected}) {
+            struct stat info {};
+            QCOMPARE(::lstat(QFile::encodeName(made).constData(), &info), 0);
+            QCOMPARE(info.st_mode & 0777, mode_t(0700));
+        }
+    }
+}
 
 void TestRuntimeFolder::choice_data()
 {
@@ -40,6 +95,7 @@ void TestRuntimeFolder::choice_data()
     QTest::newRow("missing XDG_RUNTIME_DIR") << Runtime::missing << Fallback::none << Expect::fallback;
     QTest::newRow("fallback is a link") << Runtime::unset << Fallback::link << Expect::nothing;
     QTest::newRow("fallback open to others") << Runtime::unset << Fallback::openToOthers << Expect::nothing;
+    QTest::newRow("fallback made by another user") << Runtime::unset << Fallback::otherUsers << Expect::nothing;
 }
 
 void TestRuntimeFolder::choice()
@@ -91,6 +147,12 @@ void TestRuntimeFolder::choice()
     case Fallback::openToOthers:
         QCOMPARE(::mkdir(encodedFallback.constData(), 0700), 0);
         QCOMPARE(::chmod(encodedFallback.constData(), 0777), 0);
+        break;
+    case Fallback::otherUsers:
+        if (::geteuid() != 0)
+            QSKIP("only the superuser can give a folder to another user");
+        QCOMPARE(::mkdir(encodedFallback.constData(), 0700), 0);
+        QCOMPARE(::chown(encodedFallback.constData(), 65534, 65534), 0);
         break;
     }
 

@@ -1,10 +1,12 @@
 // The single-instance guard with real processes: the helper program is a launch reduced to its
-// guard. Every process of a test shares a private runtime folder, as one user's launches would.
+// guard. Every process of a test shares one data folder; most share a private runtime folder too,
+// as one user's launches would, and some are started with another runtime folder or none.
 
 #include "LaunchMessage.h"
 #include "SingleInstanceGuard.h"
 #include "SingleInstanceLimits.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,6 +19,9 @@
 
 #include <memory>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -39,15 +44,33 @@ private slots:
     void aStaleSocketDoesNotStopTheNextStart();
     void racingLaunchesLeaveExactlyOneInstance();
     void launchesReachTheGuardAsSignals();
+    void oneStoreWithTwoRuntimeFoldersRunsOnce_data();
+    void oneStoreWithTwoRuntimeFoldersRunsOnce();
+    void aHolderWithoutARuntimeFolderStillGuardsTheStore();
+    void aLockThatCannotBeTakenRefusesTheLaunch_data();
+    void aLockThatCannotBeTakenRefusesTheLaunch();
+
+public:
+    // The runtime folder a launch is started with.
+    enum class Runtime {
+        shared,         // the test's private XDG_RUNTIME_DIR
+        other,          // a private XDG_RUNTIME_DIR of its own
+        unset,          // no XDG_RUNTIME_DIR: the fallback folder in a temporary folder of its own
+        refusedFallback // no XDG_RUNTIME_DIR, and the fallback folder is open to everyone
+    };
+    Q_ENUM(Runtime)
 
 private:
     QString newInstanceName();
     QString socketPath(const QString &instanceName) const;
-    QProcess *launch(const QString &instanceName, const QStringList &arguments = {});
+    QProcess *launch(const QString &instanceName, const QStringList &arguments = {},
+                     Runtime runtime = Runtime::shared);
     // The running first instance of a new name.
-    QProcess *startFirst(const QString &instanceName);
+    QProcess *startFirst(const QString &instanceName, Runtime runtime = Runtime::shared);
 
     QTemporaryDir m_runtime;
+    QTemporaryDir m_data;
+    QTemporaryDir m_scratch;
     int m_names = 0;
     std::vector<std::unique_ptr<QProcess>> m_processes;
 };
@@ -82,6 +105,8 @@ QByteArray arrayOfSize(std::size_t size)
 void TestSingleInstanceGuard::initTestCase()
 {
     QVERIFY(m_runtime.isValid()); // a 0700 folder of this user's, like a real runtime folder
+    QVERIFY(m_data.isValid());
+    QVERIFY(m_scratch.isValid());
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
 }
 
@@ -101,25 +126,54 @@ QString TestSingleInstanceGuard::newInstanceName()
     return QStringLiteral("guard_test_%1").arg(++m_names);
 }
 
+// Where the first instance listens: the first line of its lock file.
 QString TestSingleInstanceGuard::socketPath(const QString &instanceName) const
 {
-    return m_runtime.filePath(instanceName + QStringLiteral(".socket"));
+    QFile lock(m_data.filePath(instanceName + QStringLiteral(".lock")));
+    if (!lock.open(QIODevice::ReadOnly))
+        return {};
+    return QFile::decodeName(lock.readLine().trimmed());
 }
 
-QProcess *TestSingleInstanceGuard::launch(const QString &instanceName, const QStringList &arguments)
+QProcess *TestSingleInstanceGuard::launch(const QString &instanceName, const QStringList &arguments,
+                                          Runtime runtime)
 {
     auto process = std::make_unique<QProcess>();
     process->setProgram(QStringLiteral(GUARD_HELPER));
-    process->setArguments(QStringList{instanceName} + arguments);
+    process->setArguments(QStringList{instanceName, m_data.path()} + arguments);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    static int folders = 0;
+    const QString own = m_scratch.filePath(QStringLiteral("launch%1").arg(++folders));
+    QDir().mkpath(own);
+    QFile::setPermissions(own, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    switch (runtime) {
+    case Runtime::shared:
+        break;
+    case Runtime::other:
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), own);
+        break;
+    case Runtime::unset:
+    case Runtime::refusedFallback:
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        environment.insert(QStringLiteral("TMPDIR"), own);
+        if (runtime == Runtime::refusedFallback) {
+            // As if another user had made the folder first: open to everyone, so it is refused.
+            const QByteArray fallback = QFile::encodeName(own + "/orlisk-focus-" + QString::number(::geteuid()));
+            ::mkdir(fallback.constData(), 0700);
+            ::chmod(fallback.constData(), 0777);
+        }
+        break;
+    }
+    process->setProcessEnvironment(environment);
     process->setProcessChannelMode(QProcess::SeparateChannels);
     process->start();
     m_processes.push_back(std::move(process));
     return m_processes.back().get();
 }
 
-QProcess *TestSingleInstanceGuard::startFirst(const QString &instanceName)
+QProcess *TestSingleInstanceGuard::startFirst(const QString &instanceName, Runtime runtime)
 {
-    QProcess *first = launch(instanceName);
+    QProcess *first = launch(instanceName, {}, runtime);
     if (nextLine(*first) != "first")
         return nullptr;
     return first;
@@ -263,9 +317,9 @@ void TestSingleInstanceGuard::racingLaunchesLeaveExactlyOneInstance()
 void TestSingleInstanceGuard::launchesReachTheGuardAsSignals()
 {
     const QString name = newInstanceName();
-    SingleInstanceGuard guard(name);
+    SingleInstanceGuard guard(name, m_data.path());
     QSignalSpy received(&guard, &SingleInstanceGuard::launchReceived);
-    QVERIFY(guard.ensureSingleInstance({}));
+    QCOMPARE(guard.ensureSingleInstance({}), SingleInstanceGuard::Outcome::first);
 
     // A helper started now is a later launch of this test process's instance.
     QProcess *later = launch(name, {"--from-helper"});
@@ -275,10 +329,94 @@ void TestSingleInstanceGuard::launchesReachTheGuardAsSignals()
     QCOMPARE(later->exitCode(), 0);
 
     // A second guard of the same name, even in this process, is not first.
-    SingleInstanceGuard other(name);
-    QVERIFY(!other.ensureSingleInstance({"--same-process"}));
+    SingleInstanceGuard other(name, m_data.path());
+    QCOMPARE(other.ensureSingleInstance({"--same-process"}), SingleInstanceGuard::Outcome::handedOver);
     QTRY_COMPARE_WITH_TIMEOUT(received.count(), 2, kBoundMs);
     QCOMPARE(received.at(1).at(0).toStringList(), QStringList{"--same-process"});
+}
+
+void TestSingleInstanceGuard::oneStoreWithTwoRuntimeFoldersRunsOnce_data()
+{
+    QTest::addColumn<Runtime>("firstRuntime");
+    QTest::addColumn<Runtime>("laterRuntime");
+    QTest::newRow("runtime folder, then none set") << Runtime::shared << Runtime::unset;
+    QTest::newRow("none set, then a runtime folder") << Runtime::unset << Runtime::shared;
+    QTest::newRow("two runtime folders") << Runtime::shared << Runtime::other;
+    QTest::newRow("later launch's fallback refused") << Runtime::shared << Runtime::refusedFallback;
+}
+
+// The lock lives with the data, so the environment a launch was started with changes nothing: the
+// later launch finds where the first one listens in the lock file and hands its arguments over.
+void TestSingleInstanceGuard::oneStoreWithTwoRuntimeFoldersRunsOnce()
+{
+    QFETCH(Runtime, firstRuntime);
+    QFETCH(Runtime, laterRuntime);
+    const QString name = newInstanceName();
+    QProcess *first = startFirst(name, firstRuntime);
+    QVERIFY(first);
+
+    QProcess *later = launch(name, {"--later"}, laterRuntime);
+    QVERIFY(later->waitForFinished(kBoundMs));
+    QCOMPARE(later->exitCode(), 0);
+    QCOMPARE(later->readAllStandardOutput(), QByteArray("forwarded\n"));
+    QCOMPARE(argumentsOf(nextLine(*first)), QStringList{"--later"});
+    QCOMPARE(first->state(), QProcess::Running);
+}
+
+// A runtime folder that is refused is no reason to run unguarded: the holder keeps the lock, and a
+// later launch that cannot reach it says so and ends without touching the store.
+void TestSingleInstanceGuard::aHolderWithoutARuntimeFolderStillGuardsTheStore()
+{
+    const QString name = newInstanceName();
+    QProcess *first = startFirst(name, Runtime::refusedFallback);
+    QVERIFY(first);
+    QCOMPARE(socketPath(name), QString()); // listening nowhere
+
+    QProcess *later = launch(name, {"--later"});
+    QVERIFY(later->waitForFinished(kBoundMs));
+    QCOMPARE(later->exitCode(), 3);
+    QCOMPARE(later->readAllStandardOutput(), QByteArray("refused\n"));
+    QCOMPARE(first->state(), QProcess::Running);
+}
+
+void TestSingleInstanceGuard::aLockThatCannotBeTakenRefusesTheLaunch_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("lock file is a link") << QStringLiteral("link");
+    QTest::newRow("lock file is a FIFO") << QStringLiteral("fifo");
+    QTest::newRow("lock file is a folder") << QStringLiteral("folder");
+    QTest::newRow("data folder is a file") << QStringLiteral("data is a file");
+}
+
+void TestSingleInstanceGuard::aLockThatCannotBeTakenRefusesTheLaunch()
+{
+    QFETCH(QString, kind);
+    const QString name = newInstanceName();
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QString dataFolder = root.filePath("data");
+    QVERIFY(QDir().mkpath(dataFolder));
+    const QByteArray lockPath = QFile::encodeName(dataFolder + "/" + name + ".lock");
+    const QString target = root.filePath("elsewhere");
+    if (kind == "link") {
+        QVERIFY(QFile(target).open(QIODevice::WriteOnly));
+        QCOMPARE(::symlink(QFile::encodeName(target).constData(), lockPath.constData()), 0);
+    } else if (kind == "fifo") {
+        QCOMPARE(::mkfifo(lockPath.constData(), 0600), 0);
+    } else if (kind == "folder") {
+        QCOMPARE(::mkdir(lockPath.constData(), 0700), 0);
+    } else {
+        dataFolder = root.filePath("data/file");
+        QVERIFY(QFile(dataFolder).open(QIODevice::WriteOnly));
+        dataFolder += "/inside";
+    }
+
+    SingleInstanceGuard guard(name, dataFolder);
+    QCOMPARE(guard.ensureSingleInstance({}), SingleInstanceGuard::Outcome::refused);
+    QVERIFY(!guard.problem().isEmpty());
+    QVERIFY(!guard.lockHeldElsewhere());
+    if (kind == "link")
+        QCOMPARE(QFileInfo(target).size(), 0); // the link's target was not written
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstanceGuard)

@@ -1,6 +1,7 @@
 #include "AppSettings.h"
 #include "PreferenceStore.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +13,27 @@ const QByteArray defaultText =
     R"("dailyGoalHours":8,"soundEnabled":true,"soundVolume":1.0,"alarmTone":0,"autoStartBreaks":false,)"
     R"("autoStartWork":false,"lang":"en","themeMode":"system","launchAtStartup":false,"openSession":false,)"
     R"("awarenessChimeMinutes":0,"gentleAlarm":true})";
+
+// A record with no field at its default.
+AppSettings stored()
+{
+    return AppSettings::defaults().copyWith({.workMinutes = 25,
+                                             .shortBreakMinutes = 5,
+                                             .longBreakMinutes = 20,
+                                             .sessionsBeforeLongBreak = 3,
+                                             .dailyGoalHours = 6,
+                                             .soundEnabled = false,
+                                             .soundVolume = 0.4,
+                                             .alarmTone = 2,
+                                             .autoStartBreaks = true,
+                                             .autoStartWork = true,
+                                             .lang = AppLang::fr,
+                                             .themeMode = AppThemeMode::dark,
+                                             .launchAtStartup = true,
+                                             .openSession = true,
+                                             .awarenessChimeMinutes = 30,
+                                             .gentleAlarm = false});
+}
 
 AppSettings parse(const QByteArray &json)
 {
@@ -76,37 +98,58 @@ private slots:
         QCOMPARE(old.alarmTone(), 7);
     }
 
-    void wrongTypesAreErrors_data()
+    // A value that its field cannot hold gives that field alone its default; every other field keeps its
+    // stored value. The record is one with no field at its default.
+    void eachFieldFallsBackAlone_data()
     {
-        QTest::addColumn<QByteArray>("json");
-        QTest::newRow("text for a number") << QByteArray(R"({"workMinutes":"50"})");
-        QTest::newRow("fraction for an integer") << QByteArray(R"({"dailyGoalHours":2.5})");
-        QTest::newRow("number for a truth value") << QByteArray(R"({"soundEnabled":1})");
-        QTest::newRow("truth value for the volume") << QByteArray(R"({"soundVolume":true})");
-    }
-    void wrongTypesAreErrors()
-    {
-        QFETCH(QByteArray, json);
-        QVERIFY_THROWS_EXCEPTION(SettingsFormatError, parse(json));
-    }
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("wrong");
+        QTest::addColumn<AppSettings>("expected");
+        QTest::addColumn<bool>("unreadable"); // noted as unread (the fields with a fallback of their own are not)
 
-    void unreadableStoredTextLoadsTheDefaults_data()
-    {
-        QTest::addColumn<QString>("stored");
-        QTest::newRow("not json") << QString("{workMinutes");
-        QTest::newRow("not an object") << QString("[50]");
-        QTest::newRow("wrong type") << QString(R"({"workMinutes":"25"})");
+        const AppSettings d = AppSettings::defaults();
+        const AppSettings s = stored();
+        using C = AppSettings::Changes;
+        const auto row = [&](const char *name, const char *key, const QJsonValue &wrong, const C &reset) {
+            const QString k = QString::fromLatin1(key);
+            const bool ownFallback = k == u"lang" || k == u"themeMode" || k == u"awarenessChimeMinutes";
+            QTest::newRow(name) << k << wrong << s.copyWith(reset) << !ownFallback;
+        };
+        row("workMinutes: text", "workMinutes", QJsonValue("50"), C{.workMinutes = d.workMinutes()});
+        row("shortBreakMinutes: fraction", "shortBreakMinutes", 2.5, C{.shortBreakMinutes = d.shortBreakMinutes()});
+        row("longBreakMinutes: beyond int", "longBreakMinutes", 5e9, C{.longBreakMinutes = d.longBreakMinutes()});
+        row("sessionsBeforeLongBreak: array", "sessionsBeforeLongBreak", QJsonArray{4},
+            C{.sessionsBeforeLongBreak = d.sessionsBeforeLongBreak()});
+        row("dailyGoalHours: truth value", "dailyGoalHours", true, C{.dailyGoalHours = d.dailyGoalHours()});
+        row("soundEnabled: number", "soundEnabled", 1, C{.soundEnabled = d.soundEnabled()});
+        row("soundVolume: \"loud\"", "soundVolume", QJsonValue("loud"), C{.soundVolume = d.soundVolume()});
+        row("alarmTone: object", "alarmTone", QJsonObject{{"index", 2}}, C{.alarmTone = d.alarmTone()});
+        row("autoStartBreaks: text", "autoStartBreaks", QJsonValue("true"), C{.autoStartBreaks = false});
+        row("autoStartWork: number", "autoStartWork", 0, C{.autoStartWork = false});
+        row("lang: number", "lang", 2, C{.lang = AppLang::en});
+        row("themeMode: truth value", "themeMode", true, C{.themeMode = AppThemeMode::system});
+        row("launchAtStartup: text", "launchAtStartup", QJsonValue("on"), C{.launchAtStartup = false});
+        row("openSession: array", "openSession", QJsonArray{}, C{.openSession = false});
+        row("awarenessChimeMinutes: text", "awarenessChimeMinutes", QJsonValue("30"), C{.awarenessChimeMinutes = 0});
+        row("gentleAlarm: number", "gentleAlarm", 1, C{.gentleAlarm = true});
+        // Values of the right type are kept, however far from what the settings screen offers.
+        QTest::newRow("huge and negative integers are kept")
+            << QStringLiteral("workMinutes") << QJsonValue(2'000'000'000) << s.copyWith({.workMinutes = 2'000'000'000}) << false;
+        QTest::newRow("zero sessions are kept")
+            << QStringLiteral("sessionsBeforeLongBreak") << QJsonValue(0) << s.copyWith({.sessionsBeforeLongBreak = 0}) << false;
     }
-    void unreadableStoredTextLoadsTheDefaults()
+    void eachFieldFallsBackAlone()
     {
-        QFETCH(QString, stored);
-        QTemporaryDir dir;
-        PreferenceStore store(dir.filePath("preferences.json"));
-        QFuture<void> f = store.open();
-        QTRY_VERIFY(f.isFinished());
-        store.setString("settings", stored);
-        QCOMPARE(loadSettings(store), AppSettings::defaults());
-        QCOMPARE(store.getString("settings"), stored); // kept until the next save replaces it
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, wrong);
+        QFETCH(AppSettings, expected);
+        QFETCH(bool, unreadable);
+        QJsonObject object = QJsonDocument::fromJson(stored().toJson()).object();
+        QCOMPARE(AppSettings::fromJson(object), stored());
+        object.insert(key, wrong);
+        QStringList unread;
+        QCOMPARE(AppSettings::fromJson(object, &unread), expected);
+        QCOMPARE(unread, unreadable ? QStringList{key} : QStringList{});
     }
 
     void copyWithReplacesOnlyTheGivenFields()

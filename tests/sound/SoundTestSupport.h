@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include "../../sound/PowerShellEncoding.h"
+
 #include <optional>
 
 namespace SoundTestSupport {
@@ -82,6 +84,17 @@ struct Invocation
     QStringList arguments;
     QString base; // <logDir>/<pid>, for files the stand-in wrote beside the arguments
 };
+
+// The script a PowerShell player run was given: the argument after "-EncodedCommand", decoded.
+// Empty when the run was not started as "-NoProfile -WindowStyle Hidden -EncodedCommand <script>".
+inline QString powerShellScriptOf(const Invocation &run)
+{
+    if (run.arguments.size() != 5
+        || run.arguments.mid(0, 4) != QStringList{"-NoProfile", "-WindowStyle", "Hidden", "-EncodedCommand"})
+        return {};
+    const std::optional<std::u16string> script = powershell::decodeCommand(run.arguments[4].toStdString());
+    return script ? QString::fromStdU16String(*script) : QString();
+}
 
 // The runs of stand-ins logging to one folder, in the order they are first seen.
 class InvocationLog

@@ -187,6 +187,20 @@ private slots:
 
     void aFileThatIsNoWavPlaysNothing()
     {
+        QTemporaryDir elsewhere;
+        QFile junk(elsewhere.filePath(QStringLiteral("junk.wav")));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("not a WAV file");
+        junk.close();
+        const LinuxPlayerBackend backend(Player::pwPlay, QStringLiteral("pw-play"));
+        QVERIFY(!backend.loopCommand(junk.fileName(), 1.0, false));
+        QVERIFY(!backend.oneShotCommand(junk.fileName(), 1.0));
+        QVERIFY(!backend.previewCommand(junk.fileName()));
+    }
+
+    // A file planted under the alarm's name is replaced by the tone itself before it plays.
+    void aPlantedFileIsRenderedAgainAndPlays()
+    {
         QFile junk(QDir(m_sounds).filePath(ToneSynth::alarmFileName(0)));
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write("not a WAV file");
@@ -196,13 +210,17 @@ private slots:
         bool prepared = false;
         service.setAlarmTone(0, [&] { prepared = true; });
         QTRY_VERIFY(prepared);
-        QVERIFY(!service.alarmFilePath().isEmpty()); // the file is trusted as it is...
+        QFile rendered(service.alarmFilePath());
+        QVERIFY(rendered.open(QIODevice::ReadOnly));
+        QVERIFY(rendered.readAll() == ToneSynth::encodeWav(ToneSynth::renderAlarmTone(0)));
 
         std::optional<SoundService::PlayOutcome> outcome;
         service.playAlarm(false, true, [&](SoundService::PlayOutcome o) { outcome = o; });
         QTRY_VERIFY(outcome);
-        QCOMPARE(*outcome, SoundService::PlayOutcome::silent); // ...but nothing in it can be played
-        QCOMPARE(InvocationLog(m_logDir).takeNew().size(), 0);
+        QCOMPARE(*outcome, SoundService::PlayOutcome::started);
+        InvocationLog log(m_logDir);
+        QCOMPARE(log.waitForNew().size(), 1);
+        service.stopAlarm();
     }
 };
 

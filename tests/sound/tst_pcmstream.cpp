@@ -1,7 +1,12 @@
 #include "PcmStream.h"
 #include "ToneSynth.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <limits>
@@ -57,6 +62,57 @@ class TestPcmStream : public QObject
     Q_OBJECT
 
 private slots:
+    // The player reads only a regular file, never through a link, never more than the cap, and never
+    // waits on a FIFO or device: whatever sits under the name, preparing a sound ends.
+    void wavFilesAreReadBounded_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("the file") << QStringLiteral("file") << true;
+        QTest::newRow("at the cap") << QStringLiteral("at cap") << true;
+        QTest::newRow("over the cap") << QStringLiteral("over cap") << false;
+        QTest::newRow("link to the file") << QStringLiteral("link") << false;
+        QTest::newRow("link to /dev/zero") << QStringLiteral("dev zero") << false;
+        QTest::newRow("FIFO") << QStringLiteral("fifo") << false;
+        QTest::newRow("folder") << QStringLiteral("folder") << false;
+        QTest::newRow("missing") << QStringLiteral("missing") << false;
+    }
+
+    void wavFilesAreReadBounded()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, read);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QByteArray wav = ToneSynth::encodeWav(ToneSynth::renderBeep());
+        const QString real = dir.filePath("real.wav");
+        QFile file(real);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(wav);
+        file.close();
+        const QString path = dir.filePath("sound.wav");
+        const QByteArray encoded = QFile::encodeName(path);
+        qint64 cap = wav.size();
+        if (kind == u"file" || kind == u"at cap" || kind == u"over cap") {
+            QVERIFY(QFile::copy(real, path));
+            if (kind == u"over cap")
+                cap = wav.size() - 1;
+        } else if (kind == u"link") {
+            QCOMPARE(::symlink(QFile::encodeName(real).constData(), encoded.constData()), 0);
+        } else if (kind == u"dev zero") {
+            QCOMPARE(::symlink("/dev/zero", encoded.constData()), 0);
+            cap = std::numeric_limits<qint64>::max();
+        } else if (kind == u"fifo") {
+            QCOMPARE(::mkfifo(encoded.constData(), 0600), 0);
+        } else if (kind == u"folder") {
+            QCOMPARE(::mkdir(encoded.constData(), 0700), 0);
+        }
+        const std::optional<PcmClip> clip = PcmClip::fromWavFile(path, kind == u"file" ? 1024 * 1024 : cap);
+        QCOMPARE(clip.has_value(), read);
+        if (read)
+            QCOMPARE(clip->samples, ToneSynth::renderBeep());
+    }
+
     void readsOwnWavFiles()
     {
         const ToneSynth::Samples samples = ToneSynth::renderBeep();

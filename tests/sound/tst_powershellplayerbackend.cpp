@@ -1,9 +1,16 @@
 #include "PowerShellPlayerBackend.h"
 #include "SoundTestSupport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <limits>
+#include <optional>
+
+using namespace SoundTestSupport;
+Q_DECLARE_METATYPE(std::optional<PlayerCommand>)
 
 namespace {
 
@@ -26,6 +33,18 @@ const QString s11 = QStringLiteral("').PlaySync()");
 const QString s12 = QStringLiteral("(New-Object System.Media.SoundPlayer '");
 
 const QString wav = QStringLiteral("C:\\Users\\Ann\\AppData\\Local\\Temp\\session_alarm_t0.wav");
+
+// Paths with everything a quoting layer could touch: quotes of both kinds, $, backticks, blanks,
+// non-ASCII letters and a trailing backslash before the closing quote.
+QStringList hostilePaths()
+{
+    return {wav,
+            QStringLiteral("C:\\Users\\O'Brien\\AppData\\Local\\Temp\\session_alarm_t0.wav"),
+            QStringLiteral("C:\\Users\\$env:USERNAME $(calc)\\Temp\\a.wav"),
+            QStringLiteral("C:\\Users\\a`b`\"c\\Temp\\a.wav"),
+            QStringLiteral("C:\\Documents and Settings\\Zo\u00e9 \u0623\u0648\u0631\u0644\u064a\u0633\u0643 \u4e13\u6ce8 \U0001F345\\a.wav"),
+            QStringLiteral("C:\\x\u2018y\u2019\\\"quoted\"\\")};
+}
 
 } // namespace
 
@@ -124,15 +143,71 @@ private slots:
         QVERIFY(script.startsWith(s1 + "4294967295); (New-Object System.Media.SoundPlayer " + literal + ")."));
     }
 
-    void commandHasFiveArguments()
+    // PowerShell's documented example: [Convert]::ToBase64String([Text.Encoding]::Unicode.GetBytes('dir')).
+    void encodingIsBase64OfUtf16()
     {
+        QCOMPARE(PowerShellPlayerBackend::encodedScript(QStringLiteral("dir")), QStringLiteral("ZABpAHIA"));
+        QCOMPARE(PowerShellPlayerBackend::encodedScript(QString()), QString());
+        QCOMPARE(PowerShellPlayerBackend::encodedScript(QStringLiteral("\u00e9")), QStringLiteral("6QA="));
+        QCOMPARE(PowerShellPlayerBackend::encodedScript(QStringLiteral("ab")), QStringLiteral("YQBiAA=="));
+    }
+
+    // The script is handed over as "-EncodedCommand" and its encoded text, and decodes to exactly the
+    // script, whatever the path holds.
+    void scriptsReachPowerShellUnchanged_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<std::optional<PlayerCommand>>("command");
         const PowerShellPlayerBackend backend(QStringLiteral("C:\\ps.exe"));
-        const auto command = backend.oneShotCommand(wav, 1.0);
+        for (const QString &path : hostilePaths()) {
+            QTest::addRow("alarm, %s", qPrintable(path))
+                << PowerShellPlayerBackend::loopScript(path, 0.5, false) << backend.loopCommand(path, 0.5, false);
+            QTest::addRow("gentle alarm, %s", qPrintable(path))
+                << PowerShellPlayerBackend::loopScript(path, 1.0, true) << backend.loopCommand(path, 1.0, true);
+            QTest::addRow("one-shot, %s", qPrintable(path))
+                << PowerShellPlayerBackend::oneShotScript(path, 0.55) << backend.oneShotCommand(path, 0.55);
+            QTest::addRow("preview, %s", qPrintable(path))
+                << PowerShellPlayerBackend::previewScript(path) << backend.previewCommand(path);
+        }
+    }
+
+    void scriptsReachPowerShellUnchanged()
+    {
+        QFETCH(QString, script);
+        QFETCH(std::optional<PlayerCommand>, command);
         QVERIFY(command);
         QCOMPARE(command->program, QStringLiteral("C:\\ps.exe"));
-        QCOMPARE(command->arguments, (QStringList{"-NoProfile", "-WindowStyle", "Hidden", "-Command",
-                                                  PowerShellPlayerBackend::oneShotScript(wav, 1.0)}));
+        QCOMPARE(command->arguments.size(), 5);
+        QCOMPARE(command->arguments.mid(0, 4), (QStringList{"-NoProfile", "-WindowStyle", "Hidden", "-EncodedCommand"}));
+        static const QRegularExpression base64(QStringLiteral("^[A-Za-z0-9+/]*={0,2}$"));
+        QVERIFY(base64.match(command->arguments[4]).hasMatch()); // nothing any quoting layer would touch
+        const Invocation run{0, command->arguments, {}};
+        QCOMPARE(powerShellScriptOf(run), script);
         QVERIFY(!command->input);
+    }
+
+    // The command lines the Windows tests start under Wine (tests/windows/player_commands.txt) are the
+    // ones this back end builds: each case is a script (UTF-8) and its encoded argument, one per line.
+    void windowsCommandLinesAreTheBackEndsOwn()
+    {
+        QByteArray expected;
+        const PowerShellPlayerBackend backend;
+        for (const QString &path : hostilePaths()) {
+            for (const auto &command : {backend.loopCommand(path, 1.0, true), backend.oneShotCommand(path, 0.55),
+                                        backend.previewCommand(path)}) {
+                const Invocation run{0, command->arguments, {}};
+                expected += powerShellScriptOf(run).toUtf8() + '\n' + command->arguments[4].toLatin1() + '\n';
+            }
+        }
+        QFile fixture(QStringLiteral(PLAYER_COMMANDS_FIXTURE));
+        const QByteArray actual = fixture.open(QIODevice::ReadOnly) ? fixture.readAll() : QByteArray();
+        if (actual != expected) {
+            QFile fresh(QDir::current().filePath(QStringLiteral("player_commands.txt")));
+            QVERIFY(fresh.open(QIODevice::WriteOnly));
+            fresh.write(expected);
+            QFAIL(qPrintable(QStringLiteral("%1 is out of date; the current text is in %2")
+                                 .arg(fixture.fileName(), fresh.fileName())));
+        }
     }
 
     void defaultProgramIsAnAbsolutePath_data()

@@ -101,7 +101,7 @@ class TestSoundService : public QObject
 
     static QString scriptOf(const Invocation &run)
     {
-        return run.arguments.size() == 5 ? run.arguments[4] : QString();
+        return powerShellScriptOf(run);
     }
 
 private slots:
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(*done.outcome, Outcome::started);
 
         const Invocation run = nextRun();
-        QCOMPARE(run.arguments.mid(0, 4), (QStringList{"-NoProfile", "-WindowStyle", "Hidden", "-Command"}));
+        QCOMPARE(run.arguments.mid(0, 4), (QStringList{"-NoProfile", "-WindowStyle", "Hidden", "-EncodedCommand"}));
         QCOMPARE(run.arguments.size(), 5);
         const QString script = scriptOf(run);
         QVERIFY(script.startsWith(s1 + level + s2));

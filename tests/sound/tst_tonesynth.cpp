@@ -1,10 +1,14 @@
 #include "ToneSynth.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ToneSynth;
 
@@ -207,28 +211,91 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
 
-    void ensureTrustsAnExistingFile_data()
+    void ensureKeepsOnlyItsOwnFile_data()
     {
         QTest::addColumn<int>("sound");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("tone 0") << int(alarmSound) << QStringLiteral("session_alarm_t0.wav");
-        QTest::newRow("awareness chime") << int(chimeSound) << QStringLiteral("orlisk_awareness_chime_v1.wav");
-        QTest::newRow("finish sound") << int(finishSound) << QStringLiteral("orlisk_finish_success_v1.wav");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<bool>("kept");
+        const struct
+        {
+            const char *name;
+            int sound;
+            int index;
+        } sounds[] = {{"tone 0", alarmSound, 0}, {"tone 4", alarmSound, 4}, {"chime", chimeSound, 0},
+                      {"finish", finishSound, 0}};
+        for (const auto &s : sounds) {
+            QTest::addRow("%s: the file it wrote", s.name) << s.sound << s.index << QStringLiteral("own") << true;
+            QTest::addRow("%s: other content", s.name) << s.sound << s.index << QStringLiteral("other content") << false;
+            QTest::addRow("%s: one byte short", s.name) << s.sound << s.index << QStringLiteral("short") << false;
+            QTest::addRow("%s: one byte more", s.name) << s.sound << s.index << QStringLiteral("long") << false;
+            QTest::addRow("%s: another header", s.name) << s.sound << s.index << QStringLiteral("header") << false;
+            QTest::addRow("%s: another user's", s.name) << s.sound << s.index << QStringLiteral("owner") << false;
+            QTest::addRow("%s: link to the file it wrote", s.name) << s.sound << s.index << QStringLiteral("link") << false;
+            QTest::addRow("%s: link to /dev/zero", s.name) << s.sound << s.index << QStringLiteral("dev zero") << false;
+            QTest::addRow("%s: FIFO", s.name) << s.sound << s.index << QStringLiteral("fifo") << false;
+        }
     }
 
-    void ensureTrustsAnExistingFile()
+    // A file under the name is used only when it is exactly what this program writes and this user's;
+    // anything else is replaced by the sound rendered again, and a link's target is never touched.
+    void ensureKeepsOnlyItsOwnFile()
     {
         QFETCH(int, sound);
-        QFETCH(QString, name);
+        QFETCH(int, index);
+        QFETCH(QString, planted);
+        QFETCH(bool, kept);
         QTemporaryDir dir;
-        QFile existing(dir.filePath(name));
-        QVERIFY(existing.open(QIODevice::WriteOnly));
-        existing.write("not a WAV file");
-        existing.close();
+        QVERIFY(dir.isValid());
+        const QByteArray expected = encodeWav(sound == chimeSound ? renderAwarenessChime()
+                                              : sound == finishSound ? renderFinishSound()
+                                                                     : renderAlarmTone(index));
+        const QString name = sound == chimeSound ? chimeFileName() : sound == finishSound ? finishFileName()
+                                                                                        : alarmFileName(index);
+        const QString path = dir.filePath(name);
+        const QByteArray encoded = QFile::encodeName(path);
+        const QString target = dir.filePath(QStringLiteral("target.wav"));
 
-        const auto path = ensure(sound, 0, dir.path());
-        QCOMPARE(path, std::optional<QString>(QDir::toNativeSeparators(existing.fileName())));
-        QCOMPARE(readAll(*path), QByteArray("not a WAV file"));
+        // What is planted, and a marker sample to tell a kept file from a rendered one.
+        QByteArray bytes = expected;
+        bytes[bytes.size() - 1] = char(bytes.at(bytes.size() - 1) ^ 0x55);
+        auto write = [](const QString &file, const QByteArray &content) {
+            QFile out(file);
+            return out.open(QIODevice::WriteOnly) && out.write(content) == content.size();
+        };
+        if (planted == u"own" || planted == u"owner") {
+            QVERIFY(write(path, bytes));
+            if (planted == u"owner") {
+                if (::geteuid() != 0)
+                    QSKIP("only the superuser can give a file to another user");
+                QCOMPARE(::chown(encoded.constData(), 65534, 65534), 0);
+            }
+        } else if (planted == u"other content") {
+            QVERIFY(write(path, "not a WAV file"));
+        } else if (planted == u"short") {
+            QVERIFY(write(path, bytes.left(bytes.size() - 1)));
+        } else if (planted == u"long") {
+            QVERIFY(write(path, bytes + 'x'));
+        } else if (planted == u"header") {
+            bytes[24] = char(0x22); // 22,050 Hz instead of 44,100
+            QVERIFY(write(path, bytes));
+        } else if (planted == u"link") {
+            QVERIFY(write(target, bytes));
+            QCOMPARE(::symlink(QFile::encodeName(target).constData(), encoded.constData()), 0);
+        } else if (planted == u"dev zero") {
+            QCOMPARE(::symlink("/dev/zero", encoded.constData()), 0);
+        } else if (planted == u"fifo") {
+            QCOMPARE(::mkfifo(encoded.constData(), 0600), 0);
+        }
+
+        const auto result = ensure(sound, index, dir.path());
+        QCOMPARE(result, std::optional<QString>(QDir::toNativeSeparators(path)));
+        QFileInfo info(path);
+        QVERIFY(info.isFile() && !info.isSymLink());
+        QCOMPARE(info.ownerId(), uint(::geteuid()));
+        QCOMPARE(readAll(path), kept ? bytes : expected);
+        if (planted == u"link")
+            QCOMPARE(readAll(target), bytes); // the link went, not what it pointed to
     }
 
     void ensureWithoutAWritableFolderGivesNone_data()

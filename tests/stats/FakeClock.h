@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DayTimer.h"
 #include "SessionRecord.h"
 
 // A clock that shows whatever the test sets.
@@ -21,3 +22,25 @@ inline SessionRecord makeRecord(const LocalTime &start, const LocalTime &end, Se
 {
     return SessionRecord{QString::number(end.time.toMSecsSinceEpoch()), start, end, type, completed};
 }
+
+// A day timer fired by hand: `dueInMs` is what the log asked for last.
+struct ManualDayTimer final : DayTimer
+{
+    std::function<void()> callback;
+    qint64 dueInMs = -1;
+    int requests = 0;
+    void startIn(qint64 ms, std::function<void()> cb) override
+    {
+        dueInMs = ms;
+        callback = std::move(cb);
+        ++requests;
+    }
+    // Runs the pending wake-up; false when none was asked for.
+    bool fire()
+    {
+        if (!callback)
+            return false;
+        std::exchange(callback, {})();
+        return true;
+    }
+};

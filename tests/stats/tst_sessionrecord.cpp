@@ -38,7 +38,8 @@ private slots:
         QTest::newRow("one microsecond") << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999)) << 1
                                          << "2026-12-31T23:59:59.999001";
         QTest::newRow("small year") << QDateTime(QDate(812, 6, 1), QTime(0, 0)) << 0 << "0812-06-01T00:00:00.000";
-        QTest::newRow("large year") << QDateTime(QDate(12026, 6, 1), QTime(0, 0)) << 0 << "+012026-06-01T00:00:00.000";
+        QTest::newRow("first year") << QDateTime(QDate(1, 1, 1), QTime(12, 0)) << 0 << "0001-01-01T12:00:00.000";
+        QTest::newRow("last year") << QDateTime(QDate(9999, 12, 31), QTime(12, 0)) << 0 << "9999-12-31T12:00:00.000";
     }
     void timeText()
     {
@@ -92,6 +93,14 @@ private slots:
         QTest::newRow("empty fraction") << "2026-01-05T09:10:11.";
         QTest::newRow("two-digit year") << "26-01-05T09:10:11.000";
         QTest::newRow("arabic digits") << "٢٠٢٦-01-05T09:10:11.000";
+        // Years outside 0001 to 9999, however they are written.
+        QTest::newRow("year 0000") << "0000-06-01T00:00:00.000";
+        QTest::newRow("year +010000") << "+010000-01-01T00:00:00.000";
+        QTest::newRow("year +999999") << "+999999-12-31T23:59:59.999";
+        QTest::newRow("year -000001") << "-000001-01-01T00:00:00.000";
+        QTest::newRow("year -999999") << "-999999-01-01T00:00:00.000";
+        QTest::newRow("instant that is year 10000 here") << "9999-12-31T23:30:00.000-12:00";
+        QTest::newRow("instant that is year 0000 here") << "0001-01-01T00:10:00.000+14:00";
     }
     void rejectsBadTimes()
     {
@@ -136,6 +145,42 @@ private slots:
         QCOMPARE(sessionRecordsToJson(read.records), sessionRecordsToJson(records));
     }
 
+    // A reading in the repeated autumn hour is its first occurrence, and one in the skipped spring hour is
+    // taken with the winter offset, whatever was converted just before (the C library's answer for such
+    // readings depends on its previous conversion).
+    void readingsInChangedHours_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("utc");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("repeated hour") << "2026-10-25T02:40:00.000" << "2026-10-25T00:40:00Z"
+                                       << "2026-10-25T02:40:00.000";
+        QTest::newRow("skipped hour") << "2026-03-29T02:30:00.000" << "2026-03-29T01:30:00Z"
+                                      << "2026-03-29T03:30:00.000";
+    }
+    void readingsInChangedHours()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, utc);
+        QFETCH(QString, reading);
+        const qint64 expected = QDateTime::fromString(utc, Qt::ISODate).toMSecsSinceEpoch() * 1000;
+        for (const char *before : {"2026-10-25T01:50:00.000", "2026-10-25T03:50:00.000", "2026-03-29T01:00:00.000",
+                                   "2026-03-29T04:00:00.000"}) {
+            QVERIFY(parseLocalTime(QString::fromLatin1(before)));
+            const std::optional<LocalTime> alone = parseLocalTime(text);
+            QVERIFY(alone);
+            QCOMPARE(alone->epochMicros(), expected);
+            QCOMPARE(formatLocalTime(*alone), reading);
+
+            const QString log = QStringLiteral(R"([{"id":"1","startTime":"%1","endTime":"%2","type":"work",)"
+                                               R"("completed":true}])")
+                                    .arg(QString::fromLatin1(before), text);
+            const SessionRecordsRead read = sessionRecordsFromJson(QStringView(log));
+            QCOMPARE(read.records.size(), 1);
+            QCOMPARE(read.records[0].endTime.epochMicros(), expected);
+        }
+    }
+
     void readsRecords_data()
     {
         QTest::addColumn<QString>("element");
@@ -161,6 +206,14 @@ private slots:
                                       R"("type":"work","completed":true})"
                                    << false << 0 << false;
         QTest::newRow("not an object") << R"("work")" << false << 0 << false;
+        QTest::newRow("end in year +999999")
+            << R"({"id":"1","startTime":"2026-01-05T09:00:00.000","endTime":"+999999-12-31T23:59:59.999",)"
+               R"("type":"work","completed":true})"
+            << false << 0 << false;
+        QTest::newRow("start in year 0000")
+            << R"({"id":"1","startTime":"0000-01-05T09:00:00.000","endTime":"2026-01-05T09:50:00.000",)"
+               R"("type":"work","completed":true})"
+            << false << 0 << false;
     }
     void readsRecords()
     {
@@ -204,6 +257,55 @@ private slots:
         QCOMPARE(read.records[0].id, record.id);
     }
 
+    // The hour that the autumn change repeats (Europe/Paris, 25 October 2026: 03:00 summer time becomes
+    // 02:00 winter time). Times are stored as local readings without an offset; a record whose end reads
+    // earlier than its start by less than the change is read across the change.
+    void autumnHour_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<qint64>("minutes");
+        QTest::addColumn<QDateTime>("startInstant");
+        QTest::newRow("02:20 summer to 02:10 winter: 50 min, not -10")
+            << "2026-10-25T02:20:00.000" << "2026-10-25T02:10:00.000" << qint64(50)
+            << QDateTime(QDate(2026, 10, 25), QTime(0, 20), Qt::UTC);
+        QTest::newRow("01:50 to 02:40, through the change: read as Qt reads it")
+            << "2026-10-25T01:50:00.000" << "2026-10-25T02:40:00.000" << qint64(-1) << QDateTime();
+        QTest::newRow("02:59 summer to 02:00 winter: 1 min")
+            << "2026-10-25T02:59:00.000" << "2026-10-25T02:00:00.000" << qint64(1)
+            << QDateTime(QDate(2026, 10, 25), QTime(0, 59), Qt::UTC);
+        QTest::newRow("an end an hour or more before the start stays 0")
+            << "2026-10-25T02:30:00.000" << "2026-10-25T01:30:00.000" << qint64(0) << QDateTime();
+        QTest::newRow("an ordinary day's backward record stays 0")
+            << "2026-10-20T10:20:00.000" << "2026-10-20T10:10:00.000" << qint64(0) << QDateTime();
+    }
+    void autumnHour()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(qint64, minutes);
+        QFETCH(QDateTime, startInstant);
+        const QString element = QStringLiteral(R"({"id":"1","startTime":"%1","endTime":"%2","type":"work","completed":true})")
+                                    .arg(start, end);
+        // The log's own form, and the same record in another key order (the general reader).
+        const QString other = QStringLiteral(R"({"completed":true,"type":"work","endTime":"%2","startTime":"%1","id":"1"})")
+                                  .arg(start, end);
+        for (const QString &text : {element, other}) {
+            const SessionRecordsRead read = sessionRecordsFromJson(("[" + text + "]").toUtf8());
+            QCOMPARE(read.records.size(), 1);
+            const SessionRecord &r = read.records.first();
+            if (minutes >= 0)
+                QCOMPARE(r.wholeMinutes(), minutes);
+            else // Qt's own reading of times around the change; whatever it is, never below 0
+                QVERIFY(r.wholeMinutes() >= 0);
+            if (startInstant.isValid())
+                QCOMPARE(r.startTime.time.toMSecsSinceEpoch(), startInstant.toMSecsSinceEpoch());
+            // Written back, the record reads as it was stored.
+            QCOMPARE(formatLocalTime(r.startTime), start);
+            QCOMPARE(formatLocalTime(r.endTime), end);
+        }
+    }
+
     void wholeMinutesTruncate_data()
     {
         QTest::addColumn<qint64>("micros");
@@ -213,7 +315,8 @@ private slots:
         QTest::newRow("89 s") << qint64(89'000'000) << qint64(1);
         QTest::newRow("one microsecond short of a minute") << qint64(59'999'999) << qint64(0);
         QTest::newRow("59 min 59 s") << qint64(3'599'000'000) << qint64(59);
-        QTest::newRow("backwards 89 s") << qint64(-89'000'000) << qint64(-1);
+        QTest::newRow("backwards 89 s counts nothing") << qint64(-89'000'000) << qint64(0);
+        QTest::newRow("backwards a day counts nothing") << qint64(-86'400'000'000) << qint64(0);
     }
     void wholeMinutesTruncate()
     {

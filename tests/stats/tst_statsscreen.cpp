@@ -64,6 +64,7 @@ struct Screens
     QTemporaryDir dir;
     PreferenceStore store{dir.filePath("preferences.json")};
     FakeClock clock{localAt(today, QTime(17, 30))};
+    ManualDayTimer dayTimer;
     std::unique_ptr<SettingsController> controller;
     std::unique_ptr<SessionLog> log;
     QQmlEngine engine;
@@ -78,7 +79,9 @@ struct Screens
         store.setString(SessionLog::storeKey, QString::fromUtf8(sessionRecordsToJson(records)));
         saveSettings(store, AppSettings::defaults().copyWith({.dailyGoalHours = goalHours, .lang = lang}));
         controller = std::make_unique<SettingsController>(store, nullptr, nullptr);
-        log = std::make_unique<SessionLog>(store, clock);
+        log = std::make_unique<SessionLog>(store, clock, &dayTimer);
+        // As the application root wires them.
+        QObject::connect(controller.get(), &SettingsController::settingsChanged, log.get(), &SessionLog::refreshFigures);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         language = std::make_unique<InterfaceLanguage>(controller.get(), &engine);
         stats = create("StatsScreen");
@@ -170,6 +173,28 @@ private slots:
         QCOMPARE(s.goalCard->property("progress").toDouble(), expected);
     }
 
+    // A stored goal outside what the settings screen offers is used within 1 to 24 hours.
+    void goalIsUsedWithinADay_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("perDay");
+        QTest::addColumn<QString>("progress");
+        QTest::newRow("0 used as 1") << 0 << "1h / day" << "0.8 / 1h";
+        QTest::newRow("-5 used as 1") << -5 << "1h / day" << "0.8 / 1h";
+        QTest::newRow("2,000,000,000 used as 24") << 2'000'000'000 << "24h / day" << "0.8 / 24h";
+    }
+    void goalIsUsedWithinADay()
+    {
+        QFETCH(int, stored);
+        QFETCH(QString, perDay);
+        QFETCH(QString, progress);
+        Screens s(todayOf({50}), AppLang::en, stored);
+        QVERIFY(s.stats);
+        QCOMPARE(findItem(s.stats.get(), "goalCard")->property("value").toString(), perDay);
+        QCOMPARE(textOf(s.goalCard.get(), "goalProgressText"), progress);
+        QCOMPARE(findItem(s.goalCard.get(), "goalReachedLine")->isVisible(), false);
+    }
+
     void languages_data()
     {
         QTest::addColumn<int>("lang");
@@ -195,6 +220,61 @@ private slots:
         QCOMPARE(findItem(s.stats.get(), "todayCard")->property("subtitle").toString(), sessions);
         QCOMPARE(s.dayLabels().at(4), monday);
         QCOMPARE(textOf(s.goalCard.get(), "goalReachedLine"), reachedLine);
+    }
+
+    // Midnight passes with the stats page and the goal card open: the log wakes at midnight (never later
+    // than a minute on), and every figure moves to the new day at once.
+    void midnightPassesWithThePageOpen()
+    {
+        QList<SessionRecord> records = todayOf({60, 60, 30});
+        records.append(makeRecord(localAt(today.addDays(-1), QTime(9, 0)), localAt(today.addDays(-1), QTime(10, 0))));
+        Screens s(records, AppLang::en, 2);
+        QVERIFY(s.stats);
+        QCOMPARE(s.dayTimer.dueInMs, SessionLog::dateCheckMs); // 17:30: look again in a minute
+        const auto todayCard = [&s] { return findItem(s.stats.get(), "todayCard"); };
+        QCOMPARE(todayCard()->property("value").toString(), QStringLiteral("2.5h"));
+        QCOMPARE(textOf(s.goalCard.get(), "goalProgressText"), QStringLiteral("2.5 / 2h"));
+        QVERIFY(findItem(s.goalCard.get(), "goalReachedLine")->isVisible());
+
+        s.clock.current = localAt(today, QTime(23, 59, 30));
+        QVERIFY(s.dayTimer.fire());
+        QCOMPARE(s.dayTimer.dueInMs, 30'000); // exactly at midnight
+        QCOMPARE(todayCard()->property("value").toString(), QStringLiteral("2.5h"));
+
+        s.clock.current = localAt(today.addDays(1), QTime(0, 0));
+        QVERIFY(s.dayTimer.fire());
+        QCOMPARE(s.log->figuresDate(), today.addDays(1));
+        QCOMPARE(todayCard()->property("value").toString(), QStringLiteral("0.0h"));
+        QCOMPARE(todayCard()->property("subtitle").toString(), QStringLiteral("0 sessions"));
+        QCOMPARE(findItem(s.stats.get(), "goalCard")->property("subtitle").toString(), QStringLiteral("2.0 h left"));
+        QCOMPARE(textOf(s.goalCard.get(), "goalProgressText"), QStringLiteral("0.0 / 2h"));
+        QVERIFY(!findItem(s.goalCard.get(), "goalReachedLine")->isVisible());
+        // The chart moved by one day: Thursday is today, yesterday's 2.5 h one bar to the left.
+        QCOMPARE(s.dayLabels(), (QStringList{"Fri", "Sat", "Sun", "Mon", "Tue", "Wed", "Thu"}));
+        const QList<DayMinutes> week = s.log->lastSevenDays();
+        QCOMPARE(week.last(), (DayMinutes{today.addDays(1), 0}));
+        QCOMPARE(week.at(5), (DayMinutes{today, 150}));
+        QCOMPARE(week.at(4), (DayMinutes{today.addDays(-1), 60}));
+        QCOMPARE(findItem(s.stats.get(), "allTimeCard")->property("value").toString(), QStringLiteral("3.5h"));
+    }
+
+    // Woken late (the machine slept through midnight, or the clock was set on): the figures move at the
+    // first look, and a clock set back a day moves them back. A language change works them out afresh.
+    void lateWakeClockChangeAndSettings()
+    {
+        Screens s(todayOf({60}), AppLang::en, 8);
+        QVERIFY(s.stats);
+        const auto todayValue = [&s] { return findItem(s.stats.get(), "todayCard")->property("value").toString(); };
+        s.clock.current = localAt(today.addDays(1), QTime(8, 15));
+        QCOMPARE(todayValue(), QStringLiteral("1.0h")); // no look yet
+        QVERIFY(s.dayTimer.fire());
+        QCOMPARE(todayValue(), QStringLiteral("0.0h"));
+
+        s.clock.current = localAt(today, QTime(20, 0));
+        s.controller->update(s.controller->settings().copyWith({.lang = AppLang::fr}));
+        QTRY_COMPARE(textOf(s.stats.get(), "statsTitle"), QStringLiteral("Statistiques"));
+        QCOMPARE(todayValue(), QStringLiteral("1.0 h"));
+        QCOMPARE(s.dayLabels().last(), QStringLiteral("mer."));
     }
 
     // Both follow the log and the settings as they notify.

@@ -4,6 +4,7 @@
 #include "ManualTicker.h"
 #include "PreferenceStore.h"
 #include "SettingsController.h"
+#include "SteadyClock.h"
 #include "TimerSounds.h"
 #include "WindowActivator.h"
 
@@ -18,6 +19,14 @@ struct FakeClock final : Clock
 {
     qint64 us = LocalTime{QDateTime(QDate(2024, 3, 5), QTime(9, 0)), 0}.epochMicros() + 123'456;
     LocalTime now() const override { return LocalTime::fromEpochMicros(us); }
+    void advanceSeconds(qint64 s) { us += s * 1'000'000; }
+};
+
+// A steady clock moved by hand: what passes for the machine, asleep or not, whatever the wall clock shows.
+struct FakeSteadyClock final : SteadyClock
+{
+    std::int64_t us = 7'000'000'123; // the system has been up for a while
+    std::int64_t nowMicros() const override { return us; }
     void advanceSeconds(qint64 s) { us += s * 1'000'000; }
 };
 
@@ -109,6 +118,7 @@ struct TimerRig
     PreferenceStore store{dir.filePath("preferences.json")};
     std::unique_ptr<SettingsController> controller;
     FakeClock clock;
+    FakeSteadyClock steady;
     ManualTicker ticker;
     FakeRecorder recorder;
     FakeSounds sounds;
@@ -121,7 +131,7 @@ struct TimerRig
         QTRY_VERIFY(opened.isFinished());
         controller = std::make_unique<SettingsController>(store, nullptr, nullptr);
         controller->update(AppSettings::defaults().copyWith(changes));
-        timer = std::make_unique<FocusTimer>(*controller, clock, ticker,
+        timer = std::make_unique<FocusTimer>(*controller, clock, steady, ticker,
                                              FocusTimer::Outlets{&recorder, &sounds, &window});
     }
 
@@ -131,12 +141,19 @@ struct TimerRig
         controller->update(controller->settings().copyWith(changes));
     }
 
+    // `seconds` pass on both clocks with no tick (the machine asleep, or the program frozen).
+    void pass(qint64 seconds)
+    {
+        clock.advanceSeconds(seconds);
+        steady.advanceSeconds(seconds);
+    }
+
     // Lets `n` seconds pass, one tick each while the ticker runs; returns the ticks that ran.
     int tick(int n = 1)
     {
         int ran = 0;
         for (int i = 0; i < n; ++i) {
-            clock.advanceSeconds(1);
+            pass(1);
             ran += ticker.fire() ? 1 : 0;
         }
         return ran;

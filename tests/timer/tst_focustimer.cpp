@@ -3,6 +3,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
+
 Q_DECLARE_METATYPE(SessionType)
 
 namespace {
@@ -132,6 +134,37 @@ private slots:
         QCOMPARE(rig.window.raises, 1);
     }
 
+    // Stored lengths are used within 1 to 1440 minutes: no zero-length or negative record, no overflow.
+    void phaseLengthsAreUsedWithinADay_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("25") << 25 << 1500;
+        QTest::newRow("0 used as 1") << 0 << 60;
+        QTest::newRow("-5 used as 1") << -5 << 60;
+        QTest::newRow("1440") << 1440 << 86400;
+        QTest::newRow("2,000,000,000 used as 1440") << 2'000'000'000 << 86400;
+        QTest::newRow("int minimum used as 1") << std::numeric_limits<int>::min() << 60;
+    }
+    void phaseLengthsAreUsedWithinADay()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, seconds);
+        TimerRig rig({.workMinutes = stored, .shortBreakMinutes = stored, .longBreakMinutes = stored});
+        FocusTimer &t = *rig.timer;
+        QCOMPARE(t.phaseLengthSeconds(), seconds);
+        QCOMPARE(t.phaseMinutes(int(shortBreak)), seconds / 60);
+        QCOMPARE(t.phaseMinutes(int(longBreak)), seconds / 60);
+        t.start();
+        rig.runToPhaseEnd();
+        QCOMPARE(rig.recorder.records.size(), 1);
+        const SessionRecord &r = rig.recorder.records.first();
+        QCOMPARE(r.endTime.epochMicros() - r.startTime.epochMicros(), qint64(seconds) * 1'000'000);
+        QCOMPARE(r.wholeMinutes(), seconds / 60);
+        QCOMPARE(t.phase(), shortBreak);
+        QCOMPARE(t.remainingSeconds(), seconds);
+    }
+
     void longBreakFollowsEverySessionsBeforeLongBreakRecords_data()
     {
         QTest::addColumn<int>("every");
@@ -141,6 +174,9 @@ private slots:
         QTest::newRow("1") << 1 << QList<SessionType>{longBreak, longBreak, longBreak, longBreak, longBreak};
         // Not offered by the settings screen; a stored 0 must not divide by zero.
         QTest::newRow("0 taken as 1") << 0 << QList<SessionType>{longBreak, longBreak, longBreak, longBreak, longBreak};
+        QTest::newRow("-3 taken as 1") << -3 << QList<SessionType>{longBreak, longBreak, longBreak, longBreak, longBreak};
+        QTest::newRow("5,000,000 taken as 99")
+            << 5'000'000 << QList<SessionType>{shortBreak, shortBreak, shortBreak, shortBreak, shortBreak};
     }
     void longBreakFollowsEverySessionsBeforeLongBreakRecords()
     {
@@ -193,40 +229,61 @@ private slots:
         QCOMPARE(t.savedRecordCount(), 2);
     }
 
-    void settingsChangeRefillsOnlyAnIdlePhase_data()
+    // A paused or running countdown keeps its progress through a settings change, unless the change gives
+    // the current phase another length (paused: refilled to it; running: nothing until the phase ends).
+    void settingsChangeKeepsProgressUnlessThePhaseLengthChanged_data()
     {
         QTest::addColumn<bool>("paused");
-        QTest::addColumn<bool>("newLength");
+        QTest::addColumn<QString>("change");
         QTest::addColumn<int>("remaining");
         QTest::addColumn<int>("length");
-        QTest::newRow("paused, volume changed") << true << false << 1500 << 1500;
-        QTest::newRow("paused, work length changed") << true << true << 1800 << 1800;
-        QTest::newRow("running, volume changed") << false << false << 600 << 1500;
-        QTest::newRow("running, work length changed") << false << true << 600 << 1500;
+        QTest::newRow("paused, volume changed: 900 s kept") << true << "volume" << 600 << 1500;
+        QTest::newRow("paused, language changed") << true << "lang" << 600 << 1500;
+        QTest::newRow("paused, break length changed") << true << "short break" << 600 << 1500;
+        QTest::newRow("paused, cycle changed") << true << "cycle" << 600 << 1500;
+        QTest::newRow("paused, work length changed: refilled") << true << "work" << 1800 << 1800;
+        QTest::newRow("paused, same work length stored again") << true << "same work" << 600 << 1500;
+        QTest::newRow("running, volume changed") << false << "volume" << 600 << 1500;
+        QTest::newRow("running, work length changed") << false << "work" << 600 << 1500;
     }
-    void settingsChangeRefillsOnlyAnIdlePhase()
+    void settingsChangeKeepsProgressUnlessThePhaseLengthChanged()
     {
         QFETCH(bool, paused);
-        QFETCH(bool, newLength);
+        QFETCH(QString, change);
         QFETCH(int, remaining);
         QFETCH(int, length);
         TimerRig rig({.workMinutes = 25});
         FocusTimer &t = *rig.timer;
+        QCoreApplication::processEvents(); // the rig's own settings notification
+        // As the application root wires them: every notification of the controller reaches the timer.
+        QObject::connect(rig.controller.get(), &SettingsController::settingsChanged, &t, &FocusTimer::applySettings);
         t.start();
         rig.tick(900); // 10:00 left
         if (paused)
             t.pause();
         QCOMPARE(t.canApplySettingsNow(), paused);
-        if (newLength)
+        QSignalSpy notified(&t, &FocusTimer::changed);
+        if (change == u"volume")
+            rig.changeSettings({.soundVolume = 0.4});
+        else if (change == u"lang")
+            rig.changeSettings({.lang = AppLang::ar});
+        else if (change == u"short break")
+            rig.changeSettings({.shortBreakMinutes = 7});
+        else if (change == u"cycle")
+            rig.changeSettings({.sessionsBeforeLongBreak = 6});
+        else if (change == u"work")
             rig.changeSettings({.workMinutes = 30});
         else
-            rig.changeSettings({.soundVolume = 0.4});
-        t.applySettings();
+            rig.changeSettings({.workMinutes = 25});
+        QTRY_COMPARE(notified.count(), paused ? 1 : 0);
         QCOMPARE(t.remainingSeconds(), remaining);
         QCOMPARE(t.phaseLengthSeconds(), length);
         QCOMPARE(t.running(), !paused);
+        if (paused)
+            t.start();
         rig.tick();
-        QCOMPARE(t.remainingSeconds(), paused ? remaining : remaining - 1);
+        QCOMPARE(t.remainingSeconds(), remaining - 1);
+        QVERIFY(t.phaseStartedAt()); // still the phase that was started: its end is recorded
     }
 
     void modeSwitchOnlyWhenNothingIsUnderWay_data()
@@ -291,7 +348,7 @@ private slots:
         rig.tick(first);
         if (second) {
             t.pause();
-            rig.clock.advanceSeconds(100);
+            rig.pass(100);
             t.start();
             rig.tick(second);
         }
@@ -303,7 +360,8 @@ private slots:
         QCOMPARE(t.openElapsedSeconds(), 0);
         QVERIFY(t.isJustFiveOffered()); // fresh again
         QCOMPARE(finished.count(), 1);
-        QCOMPARE(finished.first().first().toBool(), recorded > 0);
+        QCOMPARE(finished.first().at(0).toBool(), recorded > 0);
+        QCOMPARE(finished.first().at(1).toInt(), recorded / 60); // the record's own minutes
         QCOMPARE(t.savedRecordCount(), recorded > 0 ? 1 : 0);
         QCOMPARE(rig.recorder.records.size(), recorded > 0 ? 1 : 0);
         if (recorded) {
@@ -335,13 +393,13 @@ private slots:
         FocusTimer &t = *rig.timer;
         t.start();
         rig.tick(600); // 10:00 counted
-        rig.clock.advanceSeconds(gap - 1); // asleep; the next tick comes `gap` seconds after the last
+        rig.pass(gap - 1); // asleep; the next tick comes `gap` seconds after the last
         rig.tick();
         QCOMPARE(t.running(), running);
         QCOMPARE(rig.ticker.isActive(), running);
         QCOMPARE(open ? t.openElapsedSeconds() : t.remainingSeconds(), shown);
         if (open && !running) {
-            rig.clock.advanceSeconds(500); // still shows the count of the last tick before the gap
+            rig.pass(500); // still shows the count of the last tick before the gap
             QCOMPARE(t.openElapsedSeconds(), shown);
             t.start();
             rig.tick(5);
@@ -349,19 +407,57 @@ private slots:
         }
     }
 
-    void clockSetBackAddsNoNegativeStretch()
+    // The open session is measured on the steady clock: the wall clock set back loses nothing, set forward
+    // adds nothing, while running and while paused; the record still takes its times from the wall clock.
+    void wallClockChangesLeaveAnOpenSessionAlone_data()
+    {
+        QTest::addColumn<qint64>("jump"); // seconds the wall clock is set by
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("set back an hour, running") << qint64(-3600) << false;
+        QTest::newRow("set forward 80 s, running") << qint64(80) << false;
+        QTest::newRow("set forward a day, running") << qint64(86400) << false;
+        QTest::newRow("set back 600 s, paused") << qint64(-600) << true;
+        QTest::newRow("set forward an hour, paused") << qint64(3600) << true;
+    }
+    void wallClockChangesLeaveAnOpenSessionAlone()
+    {
+        QFETCH(qint64, jump);
+        QFETCH(bool, paused);
+        TimerRig rig({.openSession = true, .awarenessChimeMinutes = 15});
+        FocusTimer &t = *rig.timer;
+        t.start();
+        rig.tick(600);
+        if (paused)
+            t.pause();
+        rig.clock.advanceSeconds(jump);
+        QCOMPARE(t.openElapsedSeconds(), 600);
+        if (paused)
+            t.start();
+        rig.tick(300);
+        QVERIFY(t.running()); // a jump of the wall clock is no gap between ticks
+        QCOMPARE(t.openElapsedSeconds(), 900);
+        QCOMPARE(rig.sounds.chimes, 1); // the awareness chime at 15 minutes, once
+        QSignalSpy finished(&t, &FocusTimer::openSessionFinished);
+        t.finishOpenSession();
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(rig.recorder.records.size(), 1);
+        const SessionRecord &r = rig.recorder.records.first();
+        QCOMPARE(r.endTime.epochMicros(), rig.clock.us);
+        QCOMPARE(r.endTime.epochMicros() - r.startTime.epochMicros(), qint64(900) * 1'000'000);
+    }
+
+    // Ticks a second apart by the wall clock but minutes apart by the steady clock: the machine slept while
+    // the wall clock was set back. The gap pauses the session as a sleep does.
+    void sleepIsSeenWhateverTheWallClockSays()
     {
         TimerRig rig({.openSession = true});
         FocusTimer &t = *rig.timer;
         t.start();
-        rig.tick(100);
-        t.pause();
-        t.start();
-        rig.clock.advanceSeconds(-3600);
-        QCOMPARE(t.openElapsedSeconds(), 100);
+        rig.tick(600);
+        rig.steady.advanceSeconds(3600); // asleep for an hour; the wall clock shows no time passing
         rig.tick();
-        t.pause();
-        QCOMPARE(t.openElapsedSeconds(), 100);
+        QVERIFY(!t.running());
+        QCOMPARE(t.openElapsedSeconds(), 600);
     }
 
     void justFiveIsOfferedOnlyBeforeAnythingCounted_data()

@@ -1,5 +1,7 @@
 #include "ScreenRig.h"
 
+#include "SteadyClock.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -7,11 +9,12 @@
 
 namespace {
 
-// A clock that moves only when told, from a fixed working-day morning.
-class HandClock final : public Clock
+// The wall clock and the steady clock in one, moving only when told, from a fixed working-day morning.
+class HandClock final : public Clock, public SteadyClock
 {
 public:
     [[nodiscard]] LocalTime now() const override { return LocalTime::fromEpochMicros(m_us); }
+    [[nodiscard]] std::int64_t nowMicros() const override { return m_us; }
     void advanceSeconds(qint64 s) { m_us += s * 1'000'000; }
 
 private:
@@ -81,7 +84,7 @@ ScreenRig::ScreenRig(QObject *parent)
     QFuture<void> opened = m_store->open();
     spinUntil([&] { return opened.isFinished(); });
     m_controller = std::make_unique<SettingsController>(*m_store, nullptr, nullptr);
-    m_timer = std::make_unique<FocusTimer>(*m_controller, *m_clock, m_ticker,
+    m_timer = std::make_unique<FocusTimer>(*m_controller, *m_clock, static_cast<HandClock &>(*m_clock), m_ticker,
                                            FocusTimer::Outlets{m_recorder.get(), m_sounds.get(), nullptr});
     // As the application root wires them.
     connect(m_controller.get(), &SettingsController::settingsChanged, m_timer.get(), &FocusTimer::applySettings);

@@ -144,6 +144,29 @@ TEST(aPipeMadeBeforehandByAnotherProgramIsNotJoined)
     CloseHandle(squatter);
 }
 
+TEST(theClientWritesNothingToAServerOfAnotherUser)
+{
+    const std::wstring name = uniquePipeName(L"owner");
+    Inbox inbox;
+    win32::PipeServer server;
+    REQUIRE(server.start(name, inbox.handler()));
+    // Under Wine every process runs as one user: the owner query is told the server is not ours.
+    int asked = 0;
+    const win32::ServerOwnerCheck someoneElse = [&](const std::wstring &pipeName, void *pipe) {
+        ++asked;
+        return pipeName != name || pipe == nullptr;
+    };
+    CHECK(win32::sendPipeMessage(name, "[\"secret\"]", 2000, someoneElse) == win32::SendResult::refused);
+    CHECK(asked == 1);
+    // The system's own answer: the server runs as this user.
+    CHECK(win32::sendPipeMessage(name, "[\"mine\"]") == win32::SendResult::sent);
+    // A refused client connected and closed without writing: the server read nothing from it.
+    std::optional<std::string> received = inbox.next();
+    if (received && received->empty())
+        received = inbox.next();
+    CHECK(received == std::optional<std::string>("[\"mine\"]"));
+}
+
 TEST(withoutAServerTheClientReportsUnavailable)
 {
     CHECK(win32::sendPipeMessage(uniquePipeName(L"nobody"), "[]") == win32::SendResult::unavailable);

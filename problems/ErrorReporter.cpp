@@ -1,0 +1,50 @@
+#include "ErrorReporter.h"
+
+#include "CrashLog.h"
+
+ErrorReporter::ErrorReporter(CrashLog *log, Monotonic monotonic, QObject *parent)
+    : QObject(parent)
+    , m_log(log)
+    , m_monotonic(monotonic ? std::move(monotonic) : Monotonic(&std::chrono::steady_clock::now))
+{
+}
+
+bool ErrorReporter::firstInAWhile(const QString &key)
+{
+    const auto now = m_monotonic();
+    const auto it = m_lastSeen.constFind(key);
+    if (it != m_lastSeen.cend() && now - *it < repeatQuiet)
+        return false;
+    m_lastSeen.insert(key, now);
+    return true;
+}
+
+void ErrorReporter::record(const QString &what, const QString &context)
+{
+    if (m_log && firstInAWhile(context + u'\n' + what))
+        m_log->record(what, std::nullopt, context);
+}
+
+void ErrorReporter::reportToUser(const QString &what, const QString &context, const QString &message)
+{
+    if (!firstInAWhile(context + u'\n' + what))
+        return;
+    if (m_log)
+        m_log->record(what, std::nullopt, context);
+    emit userMessage(message);
+}
+
+QString ErrorReporter::settingsSaveFailedText()
+{
+    return tr("Couldn't save your settings. They stay as you set them and will be saved with your next change.");
+}
+
+QString ErrorReporter::sessionNotSavedText()
+{
+    return tr("Couldn't save this session: it is not in your statistics.");
+}
+
+QString ErrorReporter::soundPlayerFailedText()
+{
+    return tr("Couldn't play the sound: the sound player didn't start.");
+}

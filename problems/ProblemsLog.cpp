@@ -1,0 +1,3 @@
+#include "ProblemsLog.h"
+
+Q_LOGGING_CATEGORY(lcProblems, "orlisk.problems", QtInfoMsg)

@@ -1,0 +1,240 @@
+#include "CrashLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString sep = QString(56, QChar(0x2500));
+
+CrashLog::Stamp fixedStamp()
+{
+    return {QDateTime(QDate(2026, 3, 7), QTime(9, 5, 2, 41)), 7};
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// `count` entries of about `size` ASCII characters each (the separator counts 56 characters).
+QString entries(int count, int size)
+{
+    QString text;
+    for (int i = 0; i < count; ++i) {
+        const QString head = sep + QStringLiteral("\nerror   : entry %1\n").arg(i);
+        text += head + QString(size - head.size() - 1, u'x') + u'\n';
+    }
+    return text;
+}
+
+} // namespace
+
+class CrashLogTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every line of an entry, byte for byte.
+    void entryFormat_data()
+    {
+        QTest::addColumn<QString>("osLabel");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<std::optional<QString>>("trace");
+        QTest::addColumn<QByteArray>("expected");
+        const QByteArray head = (sep + u'\n').toUtf8() + "when    : 2026-03-07T09:05:02.041007\nversion : 2.1.0\n";
+        QTest::newRow("windows, no context, no trace")
+            << "windows" << QString() << std::optional<QString>()
+            << head + "windows : Windows 11 Version 23H2, build 10.0.22631\nerror   : boom\n(no stack trace)\n\n";
+        QTest::newRow("linux, context and trace")
+            << "linux" << "saving the settings" << std::optional<QString>(QStringLiteral("  #0 a()\n  #1 b()\n \t\n"))
+            << head + "linux   : Windows 11 Version 23H2, build 10.0.22631\nwhile   : saving the settings\n"
+                      "error   : boom\n  #0 a()\n  #1 b()\n\n";
+        QTest::newRow("blank trace")
+            << "windows" << QString() << std::optional<QString>(QStringLiteral("  \n"))
+            << head + "windows : Windows 11 Version 23H2, build 10.0.22631\nerror   : boom\n(no stack trace)\n\n";
+    }
+
+    void entryFormat()
+    {
+        QFETCH(QString, osLabel);
+        QFETCH(QString, context);
+        QFETCH(std::optional<QString>, trace);
+        QFETCH(QByteArray, expected);
+        const CrashLog::Identity identity{QStringLiteral("2.1.0"), osLabel,
+                                          QStringLiteral("Windows 11 Version 23H2, build 10.0.22631")};
+        QCOMPARE(CrashLog::formatEntry(identity, fixedStamp(), QStringLiteral("boom"), trace, context).toUtf8(),
+                 expected);
+
+        // The same through record and the file: UTF-8 without a byte-order mark.
+        QTemporaryDir dir;
+        CrashLog log(identity, fixedStamp);
+        QVERIFY(log.openLog(dir.path()));
+        log.record(QStringLiteral("boom"), trace, context);
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("crashes.log"))), expected);
+    }
+
+    // Entries recorded before the log is open are written first, in order, into a folder made with its parents;
+    // an entry that cannot be written stays in memory and goes out with the next one that can.
+    void pendingEntries()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("Orlisk/Focus"));
+        int tick = 0;
+        CrashLog log({QStringLiteral("1"), QStringLiteral("linux"), QStringLiteral("os")}, [&tick] {
+            return CrashLog::Stamp{QDateTime(QDate(2026, 1, 1), QTime(0, 0, tick++)), 0};
+        });
+        log.record(QStringLiteral("first"));
+        log.record(QStringLiteral("second"));
+        QCOMPARE(log.pendingEntries().size(), 2);
+        QVERIFY(log.readLog() == std::nullopt);
+        QVERIFY(log.openLog(folder));
+        QVERIFY(log.pendingEntries().isEmpty());
+        log.record(QStringLiteral("third"));
+        const QString path = QDir(folder).filePath(QStringLiteral("crashes.log"));
+        QCOMPARE(log.logPath(), path);
+        QString text = QString::fromUtf8(readFile(path));
+        QCOMPARE(log.countEntries(), 3);
+        QVERIFY(text.indexOf(u"error   : first") < text.indexOf(u"error   : second"));
+        QVERIFY(text.indexOf(u"error   : second") < text.indexOf(u"error   : third"));
+        QVERIFY(text.startsWith(sep + QStringLiteral("\nwhen    : 2026-01-01T00:00:00.000000\n")));
+
+        // The file's place taken by a folder: nothing can be written, nothing is lost.
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkdir(path));
+        log.record(QStringLiteral("fourth"));
+        log.record(QStringLiteral("fifth"));
+        QCOMPARE(log.pendingEntries().join(QString()).count(sep), 2);
+        QVERIFY(QDir(path).removeRecursively());
+        log.record(QStringLiteral("sixth"));
+        QVERIFY(log.pendingEntries().isEmpty());
+        text = QString::fromUtf8(readFile(path));
+        QCOMPARE(text.count(sep), 3);
+        QVERIFY(text.indexOf(u"fourth") < text.indexOf(u"fifth"));
+        QVERIFY(text.indexOf(u"fifth") < text.indexOf(u"sixth"));
+
+        // A folder that cannot be made leaves the log unknown and entries in memory.
+        CrashLog blocked({QStringLiteral("1"), QStringLiteral("linux"), QStringLiteral("os")});
+        writeFile(dir.filePath(QStringLiteral("plain-file")), "x");
+        QVERIFY(!blocked.openLog(dir.filePath(QStringLiteral("plain-file/sub"))));
+        blocked.record(QStringLiteral("kept"));
+        QCOMPARE(blocked.pendingEntries().size(), 1);
+        QVERIFY(blocked.logPath().isEmpty());
+    }
+
+    // A log of 70,000 characters in ten entries: the next append cuts it to its last 65,536 characters, from the
+    // first separator in them.
+    void trimAfterAppend()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("crashes.log"));
+        const QString old = entries(10, 7000);
+        QCOMPARE(old.size(), 70000);
+        writeFile(path, old.toUtf8());
+        CrashLog log({QStringLiteral("1"), QStringLiteral("linux"), QStringLiteral("os")}, fixedStamp);
+        QVERIFY(log.openLog(dir.path()));
+        log.record(QStringLiteral("new"));
+        const QString appended = old + CrashLog::formatEntry(log.identity(), fixedStamp(), QStringLiteral("new"),
+                                                             std::nullopt, QString());
+        QString expected = appended.right(65536);
+        expected = expected.mid(expected.indexOf(sep));
+        const QString text = QString::fromUtf8(readFile(path));
+        QCOMPARE(text, expected);
+        QVERIFY(text.startsWith(sep));
+        QVERIFY(text.endsWith(u"error   : new\n(no stack trace)\n\n"));
+
+        // More than 65,536 bytes in fewer characters (Arabic takes two bytes each) is left as it is.
+        const QString arabic = sep + u'\n' + QString(40000, QChar(0x0645)) + u'\n';
+        writeFile(path, arabic.toUtf8());
+        CrashLog::trimLog(path);
+        QCOMPARE(QString::fromUtf8(readFile(path)), arabic);
+    }
+
+    // Blank text is no log; the count is the number of separators.
+    void readingAndCounting_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("hasLog");
+        QTest::addColumn<int>("count");
+        QTest::newRow("missing") << QByteArray() << false << 0;
+        QTest::newRow("empty") << QByteArray("") << false << 0;
+        QTest::newRow("blank lines") << QByteArray("\n\n  \t\n\r\n") << false << 0;
+        QTest::newRow("one") << entries(1, 300).toUtf8() << true << 1;
+        QTest::newRow("three") << entries(3, 300).toUtf8() << true << 3;
+        QTest::newRow("eleven") << entries(11, 300).toUtf8() << true << 11;
+        QTest::newRow("text without entries") << QByteArray("hello\n") << true << 0;
+    }
+
+    void readingAndCounting()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, hasLog);
+        QFETCH(int, count);
+        QTemporaryDir dir;
+        if (!content.isNull())
+            writeFile(dir.filePath(QStringLiteral("crashes.log")), content);
+        CrashLog log({QStringLiteral("1"), QStringLiteral("linux"), QStringLiteral("os")});
+        QCOMPARE(log.countEntries(), 0); // unknown file
+        QVERIFY(log.openLog(dir.path()));
+        QCOMPARE(log.readLog().has_value(), hasLog);
+        if (hasLog)
+            QCOMPARE(log.readLog()->toUtf8(), content);
+        QCOMPARE(log.countEntries(), count);
+    }
+
+    // Delete removes the file, does nothing when it is already gone, and the next entry starts a new one.
+    void deleting()
+    {
+        QTemporaryDir dir;
+        CrashLog log({QStringLiteral("1"), QStringLiteral("linux"), QStringLiteral("os")});
+        QVERIFY(log.openLog(dir.path()));
+        log.record(QStringLiteral("one"));
+        QCOMPARE(log.countEntries(), 1);
+        log.deleteLog();
+        QVERIFY(!QFile::exists(log.logPath()));
+        log.deleteLog();
+        QCOMPARE(log.countEntries(), 0);
+        log.record(QStringLiteral("two"));
+        QCOMPARE(log.countEntries(), 1);
+    }
+
+    void tail_data()
+    {
+        QTest::addColumn<QString>("log");
+        QTest::addColumn<QString>("expected");
+        const QString short6000 = entries(6, 1000);
+        QTest::newRow("6000 characters") << short6000 << short6000;
+        QTest::newRow("shorter") << entries(2, 300) << entries(2, 300);
+        const QString long6001 = QStringLiteral("y") + short6000;
+        QTest::newRow("6001 characters, a separator at the start of the tail")
+            << long6001 << QStringLiteral("(older entries trimmed)\n\n") + short6000;
+        const QString long13 = entries(13, 1000);
+        QTest::newRow("13000 characters") << long13 << QStringLiteral("(older entries trimmed)\n\n") + entries(13, 1000).right(6000);
+        const QString uneven = entries(4, 2500);
+        QString cut = uneven.right(6000);
+        cut = cut.mid(cut.indexOf(sep));
+        QTest::newRow("cut inside an entry") << uneven << QStringLiteral("(older entries trimmed)\n\n") + cut;
+        const QString noSeparator(7000, u'z');
+        QTest::newRow("no separator") << noSeparator << QStringLiteral("(older entries trimmed)\n\n") + QString(6000, u'z');
+    }
+
+    void tail()
+    {
+        QFETCH(QString, log);
+        QFETCH(QString, expected);
+        QCOMPARE(reportTail(log), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(CrashLogTest)
+#include "tst_crashlog.moc"

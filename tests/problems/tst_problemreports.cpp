@@ -1,0 +1,123 @@
+#include "CrashLog.h"
+#include "InterfaceLanguage.h"
+#include "ProblemReports.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrlQuery>
+
+namespace {
+
+struct Fixture
+{
+    Fixture()
+        : log({QStringLiteral("3.0.1"), QStringLiteral("linux"), QStringLiteral("Test OS")})
+        , reports(log, {QStringLiteral("3.0.1"), QStringLiteral("Linux"), QStringLiteral("Test OS")},
+                  {.openLink = [this](const QUrl &url) { opened.append(url); return true; },
+                   .copyToClipboard = [this](const QString &text) { clipboard.append(text); }})
+    {
+        log.openLog(dir.path());
+    }
+
+    QTemporaryDir dir;
+    CrashLog log;
+    QList<QUrl> opened;
+    QStringList clipboard;
+    ProblemReports reports;
+};
+
+} // namespace
+
+class ProblemReportsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void countText_data()
+    {
+        QTest::addColumn<AppLang>("lang");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("en 1") << AppLang::en << 1 << "1 problem recorded";
+        QTest::newRow("en 2") << AppLang::en << 2 << "2 problems recorded";
+        QTest::newRow("en 3") << AppLang::en << 3 << "3 problems recorded";
+        QTest::newRow("en 11") << AppLang::en << 11 << "11 problems recorded";
+        QTest::newRow("fr 1") << AppLang::fr << 1 << QStringLiteral("1 incident enregistré");
+        QTest::newRow("fr 3") << AppLang::fr << 3 << QStringLiteral("3 incidents enregistrés");
+        QTest::newRow("ar 1") << AppLang::ar << 1 << QStringLiteral("مشكلة واحدة متسجّلة");
+        QTest::newRow("ar 2") << AppLang::ar << 2 << QStringLiteral("مشكلتان متسجّلتان");
+        QTest::newRow("ar 3") << AppLang::ar << 3 << QStringLiteral("3 مشاكل متسجّلة");
+        QTest::newRow("ar 10") << AppLang::ar << 10 << QStringLiteral("10 مشاكل متسجّلة");
+        QTest::newRow("ar 11") << AppLang::ar << 11 << QStringLiteral("11 مشكلة متسجّلة");
+        QTest::newRow("ar 103") << AppLang::ar << 103 << QStringLiteral("103 مشاكل متسجّلة");
+    }
+
+    void countText()
+    {
+        QFETCH(AppLang, lang);
+        QFETCH(int, count);
+        QFETCH(QString, expected);
+        QVERIFY(InterfaceLanguage::apply(lang, nullptr));
+        QCOMPARE(ProblemReports::problemCountText(count), expected);
+        // The other texts of the card's side follow the catalogue too.
+        const QString subject = ProblemReports::subjectLabel();
+        QCOMPARE(subject, lang == AppLang::en   ? QStringLiteral("Crash report")
+                          : lang == AppLang::fr ? QStringLiteral("Rapport de plantage")
+                                                : QStringLiteral("تقرير عطل"));
+        QVERIFY(InterfaceLanguage::apply(AppLang::en, nullptr));
+    }
+
+    // The count is taken when asked; "Send to us" opens the mail and keeps the log; "Delete" clears it, also
+    // when the file has gone already.
+    void sendAndDelete()
+    {
+        Fixture f;
+        f.reports.send();
+        QVERIFY(f.opened.isEmpty()); // no log: nothing happens
+        f.log.record(QStringLiteral("one"));
+        f.log.record(QStringLiteral("two"));
+        QCOMPARE(f.reports.count(), 0);
+        QSignalSpy counted(&f.reports, &ProblemReports::countChanged);
+        f.reports.recount();
+        QCOMPARE(f.reports.count(), 2);
+        QCOMPARE(counted.size(), 1);
+
+        QSignalSpy notices(&f.reports, &ProblemReports::notice);
+        f.reports.send();
+        QCOMPARE(f.opened.size(), 1);
+        QCOMPARE(QUrlQuery(f.opened.first()).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+                 QStringLiteral("[Focus \u00B7 Linux] Crash report"));
+        QCOMPARE(QUrlQuery(f.opened.first()).queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded)
+                     .count(CrashLog::entrySeparator()),
+                 2);
+        QVERIFY(f.clipboard.isEmpty()); // it all fitted
+        QCOMPARE(notices.size(), 0);
+        QCOMPARE(f.log.countEntries(), 2);
+
+        QVERIFY(QFile::remove(f.log.logPath()));
+        f.reports.deleteLog();
+        QCOMPARE(f.reports.count(), 0);
+    }
+
+    // A report too long for a mail link: the mail carries what fits, the clipboard the whole report.
+    void longReportGoesToTheClipboard()
+    {
+        Fixture f;
+        for (int i = 0; i < 20; ++i)
+            f.log.record(QStringLiteral("problem %1 ").arg(i) + QString(400, u'x'));
+        QSignalSpy notices(&f.reports, &ProblemReports::notice);
+        f.reports.send();
+        QCOMPARE(f.opened.size(), 1);
+        QVERIFY(f.opened.first().toEncoded().size() <= maxMailLinkLength);
+        QCOMPARE(f.clipboard.size(), 1);
+        QCOMPARE(f.clipboard.first(), reportTail(*f.log.readLog()));
+        QVERIFY(f.clipboard.first().startsWith(u"(older entries trimmed)\n\n"));
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices.first().first().toString(), ProblemReports::reportCopiedText());
+    }
+};
+
+QTEST_GUILESS_MAIN(ProblemReportsTest)
+#include "tst_problemreports.moc"
