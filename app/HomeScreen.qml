@@ -19,6 +19,63 @@ FocusScope {
     property int pageIndex: 0
     onPageIndexChanged: pages.children[pageIndex].forceActiveFocus()
 
+    // Shows page `index`; chosen with the keyboard, the focus goes to the page's first control (with its
+    // focus ring), otherwise to the page itself.
+    function choosePage(index, byKeyboard) {
+        pageIndex = index
+        if (byKeyboard)
+            focusFirstControl(pages.children[index])
+    }
+    function focusFirstControl(page) {
+        const first = page.nextItemInFocusChain(true)
+        let inside = first
+        while (inside && inside !== page)
+            inside = inside.parent
+        if (first && inside)
+            first.forceActiveFocus(Qt.TabFocusReason)
+        else
+            page.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    // Tab from an item that is not itself in the Tab chain (a page holding the focus) goes to the next
+    // control after it, not back to the start of the window.
+    Keys.onTabPressed: event => home.moveFocus(event, true)
+    Keys.onBacktabPressed: event => home.moveFocus(event, false)
+    function moveFocus(event, forward) {
+        const from = Window.activeFocusItem
+        const next = from ? from.nextItemInFocusChain(forward) : null
+        if (next) {
+            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+            event.accepted = true
+        }
+    }
+
+    readonly property bool timerPageShown: pageIndex === 0
+    readonly property bool phaseEndShown: timerPageShown && appRoot.focusTimer.phaseEndPending
+
+    // The program's keys, whatever control has the focus.
+    ShortcutKeys {
+        window: home.Window.window
+        timerKeys: home.timerPageShown && !home.phaseEndShown
+        phaseEndKeys: home.phaseEndShown
+        onToggleTimer: timerScreen.toggleTimer()
+        onSkip: timerScreen.skipPhase()
+        onReset: timerScreen.resetPhase()
+        onFinish: timerScreen.finishOpenSession()
+        onModeChosen: openSession => timerScreen.chooseMode(openSession)
+        onConfirm: timerScreen.startNextPhase()
+        onCancel: timerScreen.dismissPhaseEnd()
+        onPageChosen: index => home.choosePage(index, true)
+        onHelpRequested: shortcutsDialog.open()
+    }
+
+    ShortcutsDialog {
+        id: shortcutsDialog
+        objectName: "shortcutsDialog"
+        rightToLeft: home.LayoutMirroring.enabled
+        onClosed: pages.children[home.pageIndex].forceActiveFocus()
+    }
+
     readonly property var navigationLabels: [qsTr("Timer"), qsTr("Stats"), qsTr("Settings")]
 
     TitleBar {
@@ -47,7 +104,7 @@ FocusScope {
             currentIndex: home.pageIndex
             labels: home.navigationLabels
             atRightEdge: home.LayoutMirroring.enabled
-            onEntryChosen: index => home.pageIndex = index
+            onEntryChosen: (index, byKeyboard) => home.choosePage(index, byKeyboard)
         }
 
         // The divider, the same in both themes.
@@ -67,6 +124,7 @@ FocusScope {
 
             // The pages, in navigation order. Each fills the page area from its top leading corner.
             TimerScreen {
+                id: timerScreen
                 objectName: "timerScreen"
                 focus: true
                 timer: home.appRoot.focusTimer

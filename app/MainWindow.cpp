@@ -1,7 +1,6 @@
 #include "MainWindow.h"
 
 #include "AppLog.h"
-
 #include "NativeWindow.h"
 #include "PreferenceStore.h"
 
@@ -21,7 +20,9 @@ MainWindow::MainWindow(PreferenceStore &store, QObject *parent)
     m_settle.setSingleShot(true);
     m_settle.setInterval(settleMs);
     connect(&m_settle, &QTimer::timeout, this, [this] {
-        if (m_window && !(m_window->windowStates() & Qt::WindowMinimized))
+        if (std::exchange(m_refitPending, false))
+            fitToScreen();
+        if (m_boundsSaverAttached && m_window && !(m_window->windowStates() & Qt::WindowMinimized))
             saveWindowBounds();
     });
 }
@@ -37,16 +38,34 @@ void MainWindow::attach(QWindow *window)
         const Qt::WindowStates states = m_window->windowStates();
         if (!states.testFlag(Qt::WindowMinimized))
             m_statesBeforeMinimize = states;
+        // Back to its normal size, perhaps on a screen that changed meanwhile.
+        if (!(states & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
+            m_refitPending = true;
+            m_settle.start();
+        }
         emit windowStateChanged();
     });
 
     window->setFlags((window->flags() & ~Qt::WindowType_Mask) | Qt::Window | Qt::FramelessWindowHint);
-    window->resize(WindowBounds::defaultSize.toSize());
     if (QScreen *screen = window->screen()) {
-        window->setPosition(
-            WindowBounds::centredTopLeft(screen->availableGeometry(), WindowBounds::defaultSize).toPoint());
+        try {
+            const WindowBounds::Placement placement = WindowBounds::defaultPlacement(workAreaOf(screen));
+            window->setMinimumSize(placement.minimum.toSize());
+            window->setGeometry(placement.geometry.toRect());
+        } catch (const std::exception &error) {
+            qCWarning(lcApp) << "the window's screen reports no work area:" << error.what();
+            window->resize(WindowBounds::defaultSize.toSize());
+            window->setMinimumSize(WindowBounds::minimumSize.toSize());
+        }
     }
-    window->setMinimumSize(WindowBounds::minimumSize.toSize());
+    // A change of screen or of the screen's size or scale fits the window to its new work area.
+    connect(window, &QWindow::screenChanged, this, [this](QScreen *screen) {
+        watchScreen(screen);
+        m_refitPending = true;
+        // Applied once a move across screens has come to rest, so that a drag is not fought.
+        m_settle.start();
+    });
+    watchScreen(window->screen());
     // The interface paints the whole window itself, the page background included.
     if (auto *quickWindow = qobject_cast<QQuickWindow *>(window))
         quickWindow->setColor(QColor(0, 0, 0, 0));
@@ -95,15 +114,15 @@ QFuture<WindowBounds::Placement> MainWindow::readPlacement()
 {
     return m_store.open().then(this, [this] {
         const WindowBounds::Stored stored = WindowBounds::read(m_store);
-        QSizeF workArea;
-        if (!stored.maximized) {
-            QScreen *primary = QGuiApplication::primaryScreen();
-            if (!primary)
-                throw std::runtime_error("no primary display");
-            const QRect available = primary->availableGeometry();
-            workArea = (available.isEmpty() ? primary->geometry() : available).size();
+        QScreen *primary = QGuiApplication::primaryScreen();
+        if (!primary)
+            throw std::runtime_error("no primary display");
+        QList<QRectF> workAreas{workAreaOf(primary)};
+        for (QScreen *screen : QGuiApplication::screens()) {
+            if (screen != primary)
+                workAreas.append(workAreaOf(screen));
         }
-        return WindowBounds::placementFor(stored, workArea);
+        return WindowBounds::placementFor(stored, workAreas, workAreaOf(screenUnderPointer()));
     });
 }
 
@@ -111,26 +130,14 @@ void MainWindow::applyPlacement(const WindowBounds::Placement &placement)
 {
     if (!m_window)
         return;
-    using Kind = WindowBounds::Placement::Kind;
-    switch (placement.kind) {
-    case Kind::defaults:
-        applyDefaultBounds();
-        break;
-    case Kind::maximized:
-        applyDefaultBounds();
+    // The minimum first: a minimum above the new size would grow the window again.
+    m_window->setMinimumSize(placement.minimum.toSize());
+    m_window->setGeometry(placement.geometry.toRect());
+    if (placement.kind == WindowBounds::Placement::Kind::maximized) {
         // Maximised when shown: a window maximised before it is mapped is not maximised everywhere.
         m_maximizeOnShow = true;
         if (m_window->isVisible())
             m_window->showMaximized();
-        break;
-    case Kind::restored:
-        m_window->resize(placement.size.toSize());
-        if (placement.topLeft) {
-            m_window->setPosition(placement.topLeft->toPoint());
-        } else if (QScreen *screen = screenUnderPointer()) {
-            m_window->setPosition(WindowBounds::centredTopLeft(screen->availableGeometry(), placement.size).toPoint());
-        }
-        break;
     }
 }
 
@@ -138,10 +145,48 @@ void MainWindow::applyDefaultBounds()
 {
     if (!m_window)
         return;
-    const QSizeF size = WindowBounds::defaultSize;
-    m_window->resize(size.toSize());
-    if (QScreen *screen = screenUnderPointer())
-        m_window->setPosition(WindowBounds::centredTopLeft(screen->availableGeometry(), size).toPoint());
+    applyPlacement(WindowBounds::defaultPlacement(workAreaOf(screenUnderPointer())));
+}
+
+void MainWindow::fitToScreen()
+{
+    if (!m_window)
+        return;
+    QScreen *screen = m_window->screen();
+    if (!screen)
+        return;
+    const QRectF area = workAreaOf(screen);
+    if (area.isEmpty())
+        return;
+    const QSize minimum = WindowBounds::minimumSizeFor(area.size()).toSize();
+    m_window->setMinimumSize(minimum);
+    // A maximised or full-screen window is fitted by the system; its normal geometry is fitted on return.
+    if (m_window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return;
+    // Never below the minimum, which not every system enforces on a window that is already open.
+    const QRect current(m_window->position(), m_window->size().expandedTo(minimum));
+    const QRect fitted = WindowBounds::keptInside(QRectF(current), area).toRect();
+    if (fitted != m_window->geometry())
+        m_window->setGeometry(fitted);
+}
+
+void MainWindow::watchScreen(QScreen *screen)
+{
+    QObject::disconnect(m_screenConnection);
+    QObject::disconnect(m_scaleConnection);
+    if (!screen)
+        return;
+    // The work area changes with the screen's resolution, its scaling and the taskbar.
+    m_screenConnection = connect(screen, &QScreen::availableGeometryChanged, this, [this] { fitToScreen(); });
+    m_scaleConnection = connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] { fitToScreen(); });
+}
+
+QRectF MainWindow::workAreaOf(QScreen *screen)
+{
+    if (!screen)
+        return {};
+    const QRect available = screen->availableGeometry();
+    return QRectF(available.isEmpty() ? screen->geometry() : available);
 }
 
 void MainWindow::applyDefaultsSafely()

@@ -32,8 +32,10 @@ public:
     ~MainWindow() override;
 
     // Takes the window that the interface created (still hidden) and gives it the start-up options: no
-    // system title bar, 960 x 700 centred in its display's work area, minimum 800 x 560, a transparent
-    // background, a taskbar button and the title "Orlisk Focus".
+    // system title bar, the default size centred in its display's work area, the minimum size (960 x 700 and
+    // 800 x 560 where the work area is large enough, less on a small or highly scaled screen), a transparent
+    // background, a taskbar button and the title "Orlisk Focus". From then on a change of screen, of its
+    // resolution or of its scaling fits the window to the new work area.
     void attach(QWindow *window);
     [[nodiscard]] QWindow *window() const { return m_window; }
 
@@ -43,8 +45,11 @@ public:
     // Sizes and places the window from the stored bounds; the future fails when the store holds values of
     // the wrong type or the primary work area is too small for the size range.
     QFuture<void> restoreWindowBounds();
-    // 960 x 700, centred on the display under the pointer.
+    // The default size (960 x 700 where it fits), centred on the display under the pointer.
     void applyDefaultBounds();
+    // Gives the window the minimum size of its screen's work area and, unless it is maximised, moves it
+    // (shrinking it only when it is larger) so that it lies wholly inside that work area.
+    void fitToScreen();
     // Stores whether the window is maximised and, when it is not, its geometry; only values that differ from
     // the stored ones, and nothing while the window is still as start-up placed it. Failures are silent.
     void saveWindowBounds();
@@ -89,12 +94,18 @@ private:
     void attachBoundsSaver();
     void showActive();
     [[nodiscard]] QScreen *screenUnderPointer() const;
+    void watchScreen(QScreen *screen);
+    // The screen's work area, or its full size when it reports none.
+    [[nodiscard]] static QRectF workAreaOf(QScreen *screen);
 
     PreferenceStore &m_store;
     QPointer<QWindow> m_window;
     bool m_boundsSaverAttached = false;
     bool m_startPlacementSettled = false;
     bool m_maximizeOnShow = false;
+    bool m_refitPending = false;
+    QMetaObject::Connection m_screenConnection;
+    QMetaObject::Connection m_scaleConnection;
     Qt::WindowStates m_statesBeforeMinimize;
     // Restarted by every geometry change; its timeout is the end of a move or resize.
     QTimer m_settle;

@@ -15,8 +15,8 @@ Rectangle {
     // True when the strip sits at the right edge of the window: tooltips then open to its left.
     property bool atRightEdge: false
 
-    // An entry other than the selected one was chosen.
-    signal entryChosen(int index)
+    // An entry other than the selected one was chosen; `byKeyboard` when it had the keyboard focus.
+    signal entryChosen(int index, bool byKeyboard)
 
     implicitWidth: 76
     color: Theme.surface
@@ -53,7 +53,7 @@ Rectangle {
                 Accessible.checkable: true
                 Accessible.checked: selected
 
-                onClicked: if (!selected) nav.entryChosen(index)
+                onClicked: if (!selected) nav.entryChosen(index, entry.visualFocus)
 
                 background: Item {
                     FocusRing {
@@ -92,7 +92,7 @@ Rectangle {
                     y: (entry.height - implicitHeight) / 2
                     visible: !entry.selected && (entry.hovered || entry.visualFocus)
                     delay: entry.visualFocus ? 0 : 600
-                    text: nav.labels[entry.index]
+                    text: qsTr("%1 (%2)").arg(nav.labels[entry.index]).arg("Ctrl+" + (entry.index + 1))
                 }
             }
         }

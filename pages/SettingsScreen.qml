@@ -242,7 +242,8 @@ Item {
                 // The controller writes or removes the system's start entry when this field changes.
                 SwitchSetting {
                     objectName: "launchAtStartupRow"
-                    title: qsTr("Launch at Windows Startup")
+                    // Windows names itself; elsewhere the row says what it does without naming a system.
+                    title: Qt.platform.os === "windows" ? qsTr("Launch at Windows Startup") : qsTr("Launch at startup")
                     checked: screen.settings.launchAtStartup
                     onToggled: (on) => screen.store("launchAtStartup", on)
                 }

@@ -76,6 +76,8 @@ ColumnLayout {
                 radius: width / 2
                 color: infoButton.pressed || infoButton.visualFocus ? Theme.accentPressed
                        : infoButton.hovered ? Theme.track : "transparent"
+                border.width: infoButton.visualFocus ? 2 : 0
+                border.color: Theme.accent
             }
             ToolTip.visible: hovered || visualFocus
             ToolTip.delay: 500
@@ -158,6 +160,9 @@ ColumnLayout {
                 height: 40
                 radius: 20
                 color: Theme.accentPressed
+                // A ring with the keyboard focus: the halo alone is too faint to see.
+                border.width: slider.visualFocus ? 2 : 0
+                border.color: Theme.accent
                 visible: slider.pressed || slider.visualFocus || slider.hovered
                 opacity: slider.pressed || slider.visualFocus ? 1 : 0.6
             }

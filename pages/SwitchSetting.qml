@@ -104,6 +104,9 @@ Item {
                         height: 40
                         radius: 20
                         color: Theme.accentPressed
+                        // A ring as well with the keyboard focus: the halo alone is too faint to see.
+                        border.width: toggle.visualFocus ? 2 : 0
+                        border.color: Theme.accent
                         visible: toggle.pressed || toggle.visualFocus
                     }
                     Rectangle {

@@ -17,6 +17,7 @@ test_packages=(
     pipewire pipewire-bin wireplumber
     # The fuzz targets: clang, and its libFuzzer and sanitizer runtimes (only recommended by clang's package).
     clang libclang-rt-dev
+    x11-xkb-utils at-spi2-core python3-pyatspi
 )
 
 wanted=("${build_packages[@]}")
@@ -35,5 +36,7 @@ done
 echo "Installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another package manager may hold the lock (an unattended upgrade, a second set-up): wait for it.
+lock_wait=(-o DPkg::Lock::Timeout=600)
+$sudo apt-get "${lock_wait[@]}" update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get "${lock_wait[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -4,7 +4,8 @@
 #
 #   scripts/screenshots.sh OUT_DIR [NAME_FILTER]
 #
-# BUILD_DIR (default build-dev) names the build whose OrliskFocus is run. NAME_FILTER, when given, is a
+# BUILD_DIR names the build whose OrliskFocus is run; without it the script takes build-release (what
+# scripts/run builds) or build-dev (the test build), whichever holds the newer program. NAME_FILTER, when given, is a
 # grep -E pattern: only the shots whose names match are taken. KEEP_PROFILES=1 keeps each shot's profile
 # folder (preferences.json and the program's output in log.txt) and says where.
 #
@@ -31,9 +32,21 @@ set -euo pipefail
 out_dir=${1:?usage: screenshots.sh OUT_DIR [NAME_FILTER]}
 filter=${2:-}
 root=$(cd "$(dirname "$0")/.." && pwd)
-build_dir=${BUILD_DIR:-$root/build-dev}
-program=$build_dir/app/OrliskFocus
-[[ -x $program ]] || { echo "no program at $program (set BUILD_DIR)" >&2; exit 1; }
+if [[ -n ${BUILD_DIR:-} ]]; then
+    program=$BUILD_DIR/app/OrliskFocus
+    [[ -x $program ]] || { echo "no program at $program" >&2; exit 1; }
+else
+    program=""
+    for candidate in "$root/build-release/app/OrliskFocus" "$root/build-dev/app/OrliskFocus"; do
+        if [[ -x $candidate && ( -z $program || $candidate -nt $program ) ]]; then program=$candidate; fi
+    done
+    [[ -n $program ]] || {
+        echo "no program built: run scripts/run (builds build-release/) or" \
+             "cmake --preset dev && cmake --build --preset dev, or set BUILD_DIR" >&2
+        exit 1
+    }
+fi
+echo "program: $program" >&2
 mkdir -p "$out_dir"
 out_dir=$(cd "$out_dir" && pwd)
 
@@ -50,12 +63,33 @@ trap cleanup EXIT
 display_number=90
 while [[ -e /tmp/.X$display_number-lock ]]; do display_number=$((display_number + 1)); done
 export DISPLAY=:$display_number
-Xvfb "$DISPLAY" -screen 0 2560x1600x24 -nolisten tcp >/dev/null 2>&1 &
+# Large enough for a 960 x 700 window at 200 % (0.85 of the work area must hold it).
+Xvfb "$DISPLAY" -screen 0 3840x2160x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 &
 pids+=($!)
-sleep 0.5
+# openbox is ready once it has published the work area.
+for _ in $(seq 100); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q '=' && break; sleep 0.05; done
+
+# The program's window once it is mapped, viewable and has kept the same id and geometry for a moment (the
+# window can be replaced or moved while the program places it; reading it then fails with BadWindow).
+wait_for_window() {
+    local last="" wid geometry
+    for _ in $(seq 75); do
+        wid=$(xdotool search --onlyvisible --name '^Orlisk Focus$' 2>/dev/null | tail -n1)
+        if [[ -n $wid ]] && xwininfo -id "$wid" 2>/dev/null | grep -q 'IsViewable'; then
+            geometry=$(xdotool getwindowgeometry "$wid" 2>/dev/null) || geometry=""
+            if [[ -n $geometry && "$wid $geometry" == "$last" ]]; then
+                echo "$wid"
+                return 0
+            fi
+            last="$wid $geometry"
+        fi
+        sleep 0.2
+    done
+    return 1
+}
 
 shot() {
     local name=$1 theme=$2 lang=$3
@@ -98,7 +132,7 @@ shot() {
         QT_SCALE_FACTOR=$scale QT_QPA_PLATFORM=xcb "${as_user[@]}" "$program" >"$profile/log.txt" 2>&1 &
     local app=$!
     local wid
-    wid=$(timeout 15 xdotool search --sync --onlyvisible --name '^Orlisk Focus$' | head -n1) || {
+    wid=$(wait_for_window) || {
         echo "$name: no window; log:" >&2; cat "$profile/log.txt" >&2; kill "$app" 2>/dev/null; return 1
     }
     sleep 1.2 # first frames, fonts, the start of animations
@@ -129,6 +163,8 @@ shot() {
         esac
     done
     sleep 0.4
+    # The window as it is now (a maximised window was placed again after it showed).
+    wid=$(wait_for_window) || { echo "$name: the window went away" >&2; kill "$app" 2>/dev/null; return 1; }
     import -window "$wid" "$out_dir/$name.png"
     echo "$out_dir/$name.png"
     kill "$app" 2>/dev/null || true
@@ -193,7 +229,7 @@ shot hover-close-light-en    light  en    hover:937,22 wait:1
 shot hover-minimize-dark-en  dark   en    hover:845,22 wait:1
 shot hover-minimize-light-en light  en    hover:845,22 wait:1
 shot focus-keyboard-dark-en  dark   en    key:Tab key:Tab key:Tab key:Tab
-shot focus-close-light-ar    light  ar    key:Tab key:Tab key:Tab
+shot focus-close-light-ar    light  ar    key:shift+Tab key:shift+Tab key:shift+Tab key:shift+Tab
 shot tooltip-nav-dark-ar     dark   ar    hover:-38,146 wait:1
 shot home-dark-en-200        dark   en    scale:2
 shot home-light-ar-150       light  ar    scale:1.5 nav:1
@@ -203,8 +239,8 @@ shot timer-goal-done-light-en  light  en    set:dailyGoalHours=2 work:0=130
 shot timer-goal-done-dark-ar   dark   ar    set:dailyGoalHours=2 work:0=130
 shot timer-running-light-en  light  en    key:space wait:2.5
 shot timer-running-dark-ar   dark   ar    key:space wait:2.5
-shot timer-break-dark-en     dark   en    click:621,521 hover:300,300 wait:1.5
-shot timer-break-light-ar    light  ar    click:-621,521 hover:300,300 wait:1.5
+shot timer-break-dark-en     dark   en    key:s hover:300,300 wait:1.5
+shot timer-break-light-ar    light  ar    key:s hover:300,300 wait:1.5
 shot timer-open-dark-ar      dark   ar    set:openSession=true key:space wait:3
 shot stats-week-light-en     light  en    nav:1 work:0=200,1=50,2=310,4=100,5=480,6=25
 shot stats-week-dark-en      dark   en    nav:1 work:0=200,1=50,2=310,4=100,5=480,6=25
@@ -225,3 +261,35 @@ shot save-failed-light-en      light  en    nav:2 wait:0.5 break:store click:700
 shot save-failed-dark-ar       dark   ar    nav:2 wait:0.5 break:store click:-700,200 wait:0.5
 shot startup-unreadable-en     light  en    store:unreadable
 shot startup-nofolder-en       light  en    store:nofolder
+# The window at its smallest, at the default size and maximised, at 100 % and 200 %: nothing cut off, the
+# goal-reached card included.
+small="pref:focus_winX=40 pref:focus_winY=40 pref:focus_winW=800 pref:focus_winH=560"
+default="pref:focus_winX=40 pref:focus_winY=40 pref:focus_winW=960 pref:focus_winH=700"
+goal="set:dailyGoalHours=2 work:0=130"
+# shellcheck disable=SC2086
+{
+shot size-800x560-light-en       light  en    $small $goal
+shot size-800x560-dark-ar        dark   ar    $small $goal
+shot size-960x700-light-en       light  en    $default $goal
+shot size-960x700-dark-ar        dark   ar    $default $goal
+shot size-max-light-en           light  en    pref:focus_winMaximized=true $goal wait:1
+shot size-max-dark-ar            dark   ar    pref:focus_winMaximized=true $goal wait:1
+shot size-800x560-light-en-200   light  en    $small $goal scale:2
+shot size-800x560-dark-ar-200    dark   ar    $small $goal scale:2
+shot size-960x700-dark-en-200    dark   en    $default $goal scale:2
+shot size-960x700-light-ar-200   light  ar    $default $goal scale:2
+shot size-max-light-en-200       light  en    pref:focus_winMaximized=true $goal scale:2 wait:1
+shot size-max-dark-ar-200        dark   ar    pref:focus_winMaximized=true $goal scale:2 wait:1
+shot size-800x560-stats-dark-en  dark   en    $small nav:1 work:0=200,1=50,2=310,4=100,5=480,6=25
+shot size-800x560-break-light-ar light  ar    $small $goal key:s hover:300,300 wait:1
+shot size-800x560-snack-dark-en  dark   en    $small $goal key:space key:2 wait:0.5
+# The keys: the list that "?" opens, and the focus ring on the selected mode segment.
+shot shortcuts-light-en          light  en    key:question wait:0.5
+shot shortcuts-dark-ar           dark   ar    key:question wait:0.5
+shot focus-mode-light-en         light  en    key:Tab
+shot focus-mode-dark-ar          dark   ar    key:Tab
+shot focus-nav-light-en          light  en    key:shift+Tab
+shot focus-settings-light-en     light  en    key:ctrl+3 wait:0.5
+shot focus-settings-dark-ar      dark   ar    key:ctrl+3 wait:0.5
+shot focus-switch-light-en       light  en    key:ctrl+3 key:Tab key:Tab key:Tab key:Tab key:Tab key:Tab key:Tab wait:0.5
+}

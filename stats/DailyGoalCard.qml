@@ -24,6 +24,11 @@ Rectangle {
     implicitWidth: 420
     implicitHeight: content.implicitHeight + 2 * 16
 
+    // The progress for a screen reader: "Daily Goal: 2.2 / 8h", and the goal-reached line once it shows.
+    Accessible.role: Accessible.ProgressBar
+    Accessible.name: qsTr("%1: %2").arg(goalTitle.text).arg(goalProgressText.text)
+    Accessible.description: reached ? goalReachedLine.text : ""
+
     ColumnLayout {
         id: content
         anchors.fill: parent
@@ -42,6 +47,7 @@ Rectangle {
                 color: card.stateColor
             }
             Text {
+                id: goalTitle
                 objectName: "goalTitle"
                 Layout.fillWidth: true
                 text: qsTr("Daily Goal")
@@ -51,6 +57,7 @@ Rectangle {
                 elide: Text.ElideRight
             }
             Text {
+                id: goalProgressText
                 objectName: "goalProgressText"
                 text: StatsText.goalProgressText(card.todayMinutes / 60, card.goalHours)
                 color: card.reached ? Theme.secondary : Theme.text
@@ -83,6 +90,7 @@ Rectangle {
         }
 
         Text {
+            id: goalReachedLine
             objectName: "goalReachedLine"
             Layout.fillWidth: true
             visible: card.reached

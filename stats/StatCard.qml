@@ -16,6 +16,10 @@ Rectangle {
     radius: 16
     implicitHeight: content.implicitHeight + 2 * 20
 
+    // One line for a screen reader: "Today: 2.5h, 3 sessions".
+    Accessible.role: Accessible.StaticText
+    Accessible.name: qsTr("%1: %2, %3").arg(title).arg(value).arg(subtitle)
+
     ColumnLayout {
         id: content
         anchors.fill: parent

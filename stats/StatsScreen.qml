@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Orlisk.Settings
 import Orlisk.Stats
@@ -6,7 +7,7 @@ import Orlisk.Ui
 
 // The statistics page: today, all time and the daily goal, then the last seven days as a bar chart.
 // Every figure is read from the session log and the settings, so the page follows both as they notify.
-Item {
+FocusScope {
     id: screen
 
     required property SessionLog sessionLog
@@ -23,9 +24,36 @@ Item {
     // The goal card's blue, light and dark.
     readonly property color goalBlue: Theme.dark ? "#64B5F6" : "#1E88E5"
 
-    ColumnLayout {
+    // The page scrolls when the window is too low for the cards and a readable chart.
+    Flickable {
+        id: flick
+        objectName: "statsFlickable"
         anchors.fill: parent
-        anchors.margins: 24
+        contentWidth: width
+        contentHeight: Math.max(height, layout.implicitHeight + 48)
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar { objectName: "statsScrollBar" }
+        // Up, Down, Page Up and Page Down scroll the page that has the focus.
+        focus: true
+        Keys.onUpPressed: scrollBy(-48)
+        Keys.onDownPressed: scrollBy(48)
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_PageUp || event.key === Qt.Key_PageDown) {
+                scrollBy((event.key === Qt.Key_PageDown ? 1 : -1) * (height - 48))
+                event.accepted = true
+            }
+        }
+        function scrollBy(dy) {
+            contentY = Math.max(0, Math.min(contentHeight - height, contentY + dy))
+        }
+
+    ColumnLayout {
+        id: layout
+        x: 24
+        y: 24
+        width: flick.width - 48
+        height: flick.contentHeight - 48
         spacing: 16
 
         Text {
@@ -99,6 +127,7 @@ Item {
         Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.minimumHeight: 240
             color: Theme.surface
             radius: 16
 
@@ -112,5 +141,6 @@ Item {
                 days: screen.sessionLog.lastSevenDays
             }
         }
+    }
     }
 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Orlisk.Settings
 import Orlisk.Stats
 
 // One day of the week chart: the full-height track, the day's bar on it (both rounded at the top only) and
@@ -18,6 +19,13 @@ Item {
     y: chartData.plotTop
     width: chartData.slotWidth
     height: chartData.plotHeight + chartData.bottomReserved
+
+    // Each bar for a screen reader: its day and hours, "Tue: 2.5 h".
+    Accessible.role: Accessible.StaticText
+    Accessible.name: entry !== null
+                     ? qsTr("%1: %2 h").arg(StatsText.weekdayName(entry.dayOfWeek))
+                                        .arg(LocalizedText.oneDecimal(hours))
+                     : ""
 
     Item {
         id: column

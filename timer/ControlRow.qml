@@ -19,6 +19,8 @@ Row {
         visible: !row.timer.openSession
         iconName: "reset"
         toolTip: qsTr("Reset")
+        shortcutKey: "R"
+        toolTipSide: "leading"
         onClicked: row.timer.reset()
     }
     RoundIconButton {
@@ -28,11 +30,14 @@ Row {
         active: row.timer.openElapsedSeconds > 0
         iconName: "check"
         toolTip: qsTr("Finish")
+        shortcutKey: "F"
+        toolTipSide: "leading"
         onClicked: row.finishRequested()
     }
 
     PlayPauseButton {
         objectName: "playPauseButton"
+        tipGap: row.spacing + 50 + 8
         anchors.verticalCenter: parent.verticalCenter
         running: row.timer.running
         color: row.phaseColor
@@ -45,6 +50,8 @@ Row {
         visible: !row.timer.openSession
         iconName: "skip"
         toolTip: qsTr("Skip")
+        shortcutKey: "S"
+        toolTipSide: "trailing"
         onClicked: row.timer.skip()
     }
     Item {

@@ -67,12 +67,31 @@ Item {
                 Accessible.checked: selected
                 onClicked: modeSwitch.choose(segment.modelData)
 
+                ButtonToolTip {
+                    target: segment
+                    side: segment.modelData ? "trailing" : "leading"
+                    action: segment.text
+                    key: segment.modelData ? "2" : "1"
+                    visible: segment.hovered || segment.visualFocus
+                    delay: segment.visualFocus ? 0 : 600
+                }
+
                 background: Rectangle {
                     radius: height / 2
                     color: segment.selected ? Theme.accent
                                             : segment.hovered ? Theme.track : "transparent"
-                    border.width: segment.visualFocus ? 2 : 0
-                    border.color: segment.selected ? Theme.textOnAccent : Theme.accent
+                    // The focus ring, inside the segment so that it shows on the accent fill too: white on
+                    // the selected segment, accent on the other.
+                    Rectangle {
+                        objectName: "segmentFocusRing"
+                        anchors.fill: parent
+                        anchors.margins: 3
+                        radius: height / 2
+                        color: "transparent"
+                        border.width: 2
+                        border.color: segment.selected ? Theme.textOnAccent : Theme.accent
+                        visible: segment.visualFocus
+                    }
                 }
                 contentItem: Text {
                     text: segment.text

@@ -20,10 +20,21 @@ FocusScope {
 
     Keys.onEscapePressed: timer.dismissPhaseEnd()
 
+    // Announced as it appears: the page is an alert whose name is its title and whose description is its line.
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: endTitle.text
+    Accessible.description: endLine.text
+
+    // The page fits its height: scaled down (to half its size at most) when the window is low.
+    readonly property real fit: Math.max(0.5, Math.min(1, (height - 32) / endColumn.implicitHeight))
+
     Column {
+        id: endColumn
+        objectName: "endColumn"
         anchors.centerIn: parent
-        width: Math.min(parent.width - 48, 520)
+        width: Math.min(parent.width / page.fit - 48, 520)
         spacing: 0
+        scale: page.fit
 
         // The badge, pulsing in size while the page shows.
         Item {
@@ -67,10 +78,13 @@ FocusScope {
         Item { width: 1; height: 28 }
 
         Text {
+            id: endTitle
             objectName: "endTitle"
             width: parent.width
             text: page.loadedPhase >= 2 ? qsTr("Long Break Time!")
                   : page.loadedPhase === 1 ? qsTr("Take a Break!") : qsTr("Back to Work!")
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             color: page.phaseColor
             font.pixelSize: 34
             // Thin Latin letters; Arabic keeps the regular weight, which every Arabic font has.
@@ -82,11 +96,14 @@ FocusScope {
         Item { width: 1; height: 10 }
 
         Text {
+            id: endLine
             objectName: "endLine"
             width: parent.width
             text: page.loadedPhase >= 2 ? qsTr("Excellent work! Enjoy a well-deserved rest.")
                   : page.loadedPhase === 1 ? qsTr("Great session! Stand up and stretch.")
                   : qsTr("Break is over. Time to focus again.")
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: Theme.secondaryText
             font.pixelSize: 15
             horizontalAlignment: Text.AlignHCenter
@@ -136,6 +153,8 @@ FocusScope {
             text: qsTr("Start")
             Accessible.role: Accessible.Button
             Accessible.name: text
+            // The focus lands here as the page appears: a screen reader reads what ended with the button.
+            Accessible.description: page.Accessible.name + " " + page.Accessible.description
             onClicked: page.timer.startNextPhase()
 
             background: Item {

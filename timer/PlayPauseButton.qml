@@ -17,9 +17,22 @@ AbstractButton {
     text: running ? qsTr("Pause") : qsTr("Start")
     Accessible.role: Accessible.Button
     Accessible.name: text
-    ToolTip.text: text
-    ToolTip.visible: hovered || visualFocus
-    ToolTip.delay: visualFocus ? 0 : 500
+    // Its own tooltip, bound to the action it does now, below the button.
+    readonly property alias toolTip: tip
+    // The distance from the button to its tooltip: the control row sets it past its trailing button.
+    property real tipGap: 8
+    ButtonToolTip {
+        id: tip
+        objectName: "playPauseToolTip"
+        target: button
+        // Beside the row, past the skip button: below it would cover "Just 5 minutes", above it the break hint.
+        side: "trailing"
+        gap: button.tipGap
+        action: button.text
+        key: qsTr("Space")
+        visible: button.hovered || button.visualFocus
+        delay: button.visualFocus ? 0 : 500
+    }
 
     background: Item {
         SoftGlow {

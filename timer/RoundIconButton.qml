@@ -11,6 +11,10 @@ Item {
     property string iconName
     property string toolTip
     property bool active: true
+    // The key that does the same, shown in the tooltip; and where the tooltip opens ("leading", "trailing",
+    // "below").
+    property string shortcutKey
+    property string toolTipSide: "below"
     readonly property alias button: button
 
     signal clicked()
@@ -22,9 +26,14 @@ Item {
     HoverHandler {
         id: hover
     }
-    ToolTip.text: toolTip
-    ToolTip.visible: toolTip.length > 0 && (hover.hovered || button.visualFocus)
-    ToolTip.delay: button.visualFocus ? 0 : 500
+    ButtonToolTip {
+        target: root
+        side: root.toolTipSide
+        action: root.toolTip
+        key: root.shortcutKey
+        visible: root.toolTip.length > 0 && (hover.hovered || button.visualFocus)
+        delay: button.visualFocus ? 0 : 500
+    }
 
     AbstractButton {
         id: button

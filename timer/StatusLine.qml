@@ -59,5 +59,7 @@ Item {
         count: status.sessionsBeforeLongBreak
         filled: status.filledDots
         color: status.phaseColor
+        Accessible.role: Accessible.StaticText
+        Accessible.name: qsTr("%1 of %2 sessions done").arg(status.filledDots).arg(status.sessionsBeforeLongBreak)
     }
 }

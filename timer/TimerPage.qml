@@ -56,94 +56,164 @@ FocusScope {
         visible: page.tint > 0
     }
 
+    // What a screen reader says of the dial: the phase and the whole minutes left (counted up in an open
+    // session). It changes once a minute, not every second.
+    readonly property int spokenMinutes: timer.openSession ? Math.floor(timer.openElapsedSeconds / 60)
+                                                           : Math.ceil(timer.remainingSeconds / 60)
+    readonly property string spokenPhase: timer.openSession ? qsTr("Open session")
+                                          : timer.phase >= 2 ? qsTr("Long break")
+                                          : timer.phase === 1 ? qsTr("Short break") : qsTr("Work")
+    readonly property string dialSpokenText: timer.openSession
+        ? qsTr("%1, %n minutes so far", "", spokenMinutes).arg(spokenPhase)
+        : qsTr("%1, %n minutes left", "", spokenMinutes).arg(spokenPhase)
+
+    // As a tap on the mode switch's segment: the switch itself says why when the timer cannot switch now.
+    function chooseMode(openSession) {
+        modeSwitch.choose(openSession)
+    }
+
+    // Room kept clear at the bottom, for a snack bar that must not cover the content.
+    property real bottomReserve: 0
+    Behavior on bottomReserve {
+        NumberAnimation { duration: 180; easing.type: Easing.OutCubic }
+    }
+
+    // Fitting the page to its height: the dial shrinks first (down to 60 %), then the whole block of timer
+    // controls (down to half its size); below that the page scrolls. The cards under it keep their size.
+    readonly property real spacing: 10
+    readonly property real fixedControlsHeight: modeSwitch.height + statusLine.height + breakHintLine.height
+                                                + controlRow.height + justFiveLine.height + 5 * spacing
+    readonly property real belowHeight: (thoughtsPlace.visible ? thoughtsPlace.height + spacing : 0)
+                                        + (goalCards.count > 0 && goalCards.itemAt(0)
+                                           ? goalCards.itemAt(0).height + spacing : 0)
+    readonly property real room: flick.height - 32 - belowHeight
+    readonly property real dialFit: Math.max(0.6, Math.min(1, (room - fixedControlsHeight) / 280))
+    readonly property real controlsFit: Math.max(0.5, Math.min(1, room / (fixedControlsHeight + 280 * dialFit)))
+
     Flickable {
         id: flick
+        objectName: "timerFlickable"
         anchors.fill: parent
+        anchors.bottomMargin: page.bottomReserve
         contentWidth: width
-        contentHeight: Math.max(height, column.implicitHeight + 32)
+        contentHeight: Math.max(height, column.height + 32)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ScrollBar { objectName: "timerScrollBar" }
 
         Column {
             id: column
             width: flick.width
-            y: Math.max(16, (flick.height - implicitHeight) / 2)
-            spacing: 10
+            y: Math.max(16, (flick.height - height) / 2)
+            spacing: page.spacing
 
-            ModeSwitch {
-                objectName: "modeSwitch"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(300, page.width - 48)
-                timer: page.timer
-                controller: page.controller
-                onRefused: text => page.message(text, 2000)
-            }
-
-            StatusLine {
-                objectName: "statusLine"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(560, page.width - 32)
-                timer: page.timer
-                sessionsBeforeLongBreak: page.controller.settings.sessionsPerCycle
-                phaseColor: page.phaseColor
-            }
-
-            TimerDial {
-                objectName: "dial"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 280
-                height: 280
-                progress: TimerFormat.dialProgress(page.timer.openSession, page.timer.remainingSeconds,
-                                                   page.timer.phaseLengthSeconds, page.timer.openElapsedSeconds)
-                color: page.phaseColor
-                running: page.timer.running
-                label: page.timer.openSession ? qsTr("FOCUS")
-                       : page.timer.phase >= 2 ? qsTr("LONG BREAK")
-                       : page.timer.phase === 1 ? qsTr("SHORT BREAK") : qsTr("WORK")
-                labelLetterSpacing: page.controller.settings.lang === AppLang.Ar ? 0 : 3
-                timeText: TimerFormat.formatClock(page.timer.openSession ? page.timer.openElapsedSeconds
-                                                                         : page.timer.remainingSeconds)
-            }
-
+            // The timer controls at their fitted size; their own column is laid out at full size and scaled.
             Item {
+                objectName: "timerControls"
                 width: parent.width
-                height: 24
-                Text {
-                    objectName: "breakHint"
-                    anchors.centerIn: parent
-                    width: Math.min(implicitWidth, parent.width - 32)
-                    text: page.onBreak ? qsTr("Rest your eyes, stretch, drink some water.") : ""
-                    color: Theme.secondaryText
-                    font.pixelSize: Theme.bodySize
-                    horizontalAlignment: Text.AlignHCenter
-                    elide: Text.ElideRight
-                }
-            }
+                height: controls.height * page.controlsFit
 
-            ControlRow {
-                objectName: "controlRow"
-                anchors.horizontalCenter: parent.horizontalCenter
-                timer: page.timer
-                phaseColor: page.phaseColor
-                onFinishRequested: page.finishRequested()
-            }
+                Column {
+                    id: controls
+                    objectName: "timerControlsColumn"
+                    width: parent.width
+                    spacing: page.spacing
+                    scale: page.controlsFit
+                    transformOrigin: Item.Top
 
-            Item {
-                width: parent.width
-                height: 36
-                JustFiveButton {
-                    objectName: "justFiveButton"
-                    anchors.centerIn: parent
-                    visible: page.timer.isJustFiveOffered
-                    onClicked: {
-                        page.timer.startJustFive()
-                        page.message(qsTr("Only 5 minutes. After that, keep going only if you want to."), 3000)
+                    ModeSwitch {
+                        id: modeSwitch
+                        objectName: "modeSwitch"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: Math.min(300, page.width / page.controlsFit - 48)
+                        timer: page.timer
+                        controller: page.controller
+                        onRefused: text => page.message(text, 2000)
+                    }
+
+                    StatusLine {
+                        id: statusLine
+                        objectName: "statusLine"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: Math.min(560, page.width / page.controlsFit - 32)
+                        timer: page.timer
+                        sessionsBeforeLongBreak: page.controller.settings.sessionsPerCycle
+                        phaseColor: page.phaseColor
+                    }
+
+                    // The dial at its fitted size, drawn at full size and scaled.
+                    Item {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 280 * page.dialFit
+                        height: 280 * page.dialFit
+
+                        TimerDial {
+                            objectName: "dial"
+                            anchors.centerIn: parent
+                            width: 280
+                            height: 280
+                            scale: page.dialFit
+                            progress: TimerFormat.dialProgress(page.timer.openSession,
+                                                               page.timer.remainingSeconds,
+                                                               page.timer.phaseLengthSeconds,
+                                                               page.timer.openElapsedSeconds)
+                            color: page.phaseColor
+                            running: page.timer.running
+                            label: page.timer.openSession ? qsTr("FOCUS")
+                                   : page.timer.phase >= 2 ? qsTr("LONG BREAK")
+                                   : page.timer.phase === 1 ? qsTr("SHORT BREAK") : qsTr("WORK")
+                            labelLetterSpacing: page.controller.settings.lang === AppLang.Ar ? 0 : 3
+                            timeText: TimerFormat.formatClock(page.timer.openSession ? page.timer.openElapsedSeconds
+                                                                                     : page.timer.remainingSeconds)
+                            Accessible.role: Accessible.ProgressBar
+                            Accessible.name: page.dialSpokenText
+                        }
+                    }
+
+                    Item {
+                        id: breakHintLine
+                        width: parent.width
+                        height: 24
+                        Text {
+                            objectName: "breakHint"
+                            anchors.centerIn: parent
+                            width: Math.min(implicitWidth, parent.width - 32)
+                            text: page.onBreak ? qsTr("Rest your eyes, stretch, drink some water.") : ""
+                            color: Theme.secondaryText
+                            font.pixelSize: Theme.bodySize
+                            horizontalAlignment: Text.AlignHCenter
+                            elide: Text.ElideRight
+                        }
+                    }
+
+                    ControlRow {
+                        id: controlRow
+                        objectName: "controlRow"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        timer: page.timer
+                        phaseColor: page.phaseColor
+                        onFinishRequested: page.finishRequested()
+                    }
+
+                    Item {
+                        id: justFiveLine
+                        width: parent.width
+                        height: 36
+                        JustFiveButton {
+                            objectName: "justFiveButton"
+                            anchors.centerIn: parent
+                            visible: page.timer.isJustFiveOffered
+                            onClicked: {
+                                page.timer.startJustFive()
+                                page.message(qsTr("Only 5 minutes. After that, keep going only if you want to."), 3000)
+                            }
+                        }
                     }
                 }
             }
 
             Loader {
+                id: thoughtsPlace
                 objectName: "thoughtsRowPlace"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(520, page.width - 48)
@@ -154,6 +224,7 @@ FocusScope {
             // One card while there is a log to show (a Repeater rather than a Loader: this Qt's Loader cannot
             // build a component bound to this file).
             Repeater {
+                id: goalCards
                 model: page.sessionLog ? 1 : 0
                 DailyGoalCard {
                     objectName: "dailyGoalCard"

@@ -45,6 +45,34 @@ FocusScope {
         snackBar.show(text, milliseconds)
     }
 
+    // What the window's keys ask of the screen; each does what its button does, and only where that button
+    // is offered (skip and reset in a countdown, finish in an open session that has counted time).
+    function toggleTimer() {
+        timer.toggle()
+    }
+    function skipPhase() {
+        if (!timer.openSession)
+            timer.skip()
+    }
+    function resetPhase() {
+        if (!timer.openSession)
+            timer.reset()
+    }
+    // As a tap on the mode switch: nothing when already chosen, a message when the timer cannot switch now.
+    function chooseMode(openSession) {
+        const page = pageHost.page as TimerPage
+        if (!showsPhaseEnd && page)
+            page.chooseMode(openSession)
+    }
+    function startNextPhase() {
+        if (timer.phaseEndPending)
+            timer.startNextPhase()
+    }
+    function dismissPhaseEnd() {
+        if (timer.phaseEndPending)
+            timer.dismissPhaseEnd()
+    }
+
     Connections {
         target: screen.timer
         function onOpenSessionFinished(recorded, minutes) {
@@ -100,6 +128,8 @@ FocusScope {
             controller: screen.controller
             thoughtsRow: screen.thoughtsRow
             sessionLog: screen.sessionLog
+            // A snack bar showing keeps its place clear, so that it covers none of the page.
+            bottomReserve: snackBar.shown ? snackBar.height + snackBar.anchors.bottomMargin + 8 : 0
             onMessage: (text, milliseconds) => screen.showMessage(text, milliseconds)
             onFinishRequested: screen.finishOpenSession()
         }

@@ -66,6 +66,13 @@
     </message>
 </context>
 <context>
+    <name>ButtonToolTip</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ControlRow</name>
     <message>
         <source>Reset</source>
@@ -96,6 +103,10 @@
     <message>
         <source>Goal reached! Great work today.</source>
         <translation>وصلت الهدف! عمل رائع اليوم.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -246,6 +257,10 @@
         <source>Start</source>
         <translation>ابدأ</translation>
     </message>
+    <message>
+        <source>Space</source>
+        <translation>مسافة</translation>
+    </message>
 </context>
 <context>
     <name>ProblemReports</name>
@@ -394,6 +409,96 @@ Why it matters: focus naturally fades the longer you work, and short breaks alon
         <source>Language</source>
         <translation>اللغة</translation>
     </message>
+    <message>
+        <source>Launch at startup</source>
+        <translation>التشغيل مع بدء الجهاز</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsDialog</name>
+    <message>
+        <source>Space</source>
+        <translation>مسافة</translation>
+    </message>
+    <message>
+        <source>Start or pause the timer</source>
+        <translation>تشغيل التايمر أو إيقافه مؤقتاً</translation>
+    </message>
+    <message>
+        <source>Skip to the next phase</source>
+        <translation>تخطّي للمرحلة اللي بعدها</translation>
+    </message>
+    <message>
+        <source>Reset the phase</source>
+        <translation>إعادة ضبط المرحلة</translation>
+    </message>
+    <message>
+        <source>Finish the open session</source>
+        <translation>إنهاء الجلسة المفتوحة</translation>
+    </message>
+    <message>
+        <source>Pomodoro</source>
+        <translation>بومودورو</translation>
+    </message>
+    <message>
+        <source>Open session</source>
+        <translation>جلسة مفتوحة</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>إدخال</translation>
+    </message>
+    <message>
+        <source>Start the next phase when one has ended; press the focused button</source>
+        <translation>ابدأ المرحلة اللي بعدها لما مرحلة تخلص، أو اضغط الزرار المحدد</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Dismiss the ended phase; close a dialog</source>
+        <translation>تجاهل المرحلة اللي خلصت، أو اقفل النافذة</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>التايمر</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>إحصائيات</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>Move to the next control</source>
+        <translation>الانتقال للعنصر اللي بعده</translation>
+    </message>
+    <message>
+        <source>This list</source>
+        <translation>القائمة دي</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>اختصارات لوحة المفاتيح</translation>
+    </message>
+    <message>
+        <source>The timer&apos;s keys work on the timer page, except while you type in a text field.</source>
+        <translation>مفاتيح التايمر بتشتغل في صفحة التايمر، إلا وانت بتكتب في خانة نص.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>SideNavigation</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>StartupFailure</name>
@@ -419,6 +524,13 @@ Why it matters: focus naturally fades the longer you work, and short breaks alon
     <message>
         <source>Quit</source>
         <translation>خروج</translation>
+    </message>
+</context>
+<context>
+    <name>StatCard</name>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2، %3</translation>
     </message>
 </context>
 <context>
@@ -481,6 +593,10 @@ Why it matters: focus naturally fades the longer you work, and short breaks alon
         <source>Counts up and never tells you to stop.</source>
         <translation>يعدّ تصاعدياً ولا يطلب منك التوقف أبداً.</translation>
     </message>
+    <message>
+        <source>%1 of %2 sessions done</source>
+        <translation>خلصت %1 من %2 جلسات</translation>
+    </message>
 </context>
 <context>
     <name>ThemePicker</name>
@@ -535,6 +651,44 @@ Why it matters: focus naturally fades the longer you work, and short breaks alon
         <source>Only 5 minutes. After that, keep going only if you want to.</source>
         <translation>خمس دقائق فقط. بعدها أكمل فقط إن أردت.</translation>
     </message>
+    <message>
+        <source>Open session</source>
+        <translation>جلسة مفتوحة</translation>
+    </message>
+    <message>
+        <source>Long break</source>
+        <translation>راحة طويلة</translation>
+    </message>
+    <message>
+        <source>Short break</source>
+        <translation>راحة قصيرة</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>عمل</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n minutes so far</source>
+        <translation>
+            <numerusform>%1، %n دقيقة لحد دلوقتي</numerusform>
+            <numerusform>%1، دقيقة واحدة لحد دلوقتي</numerusform>
+            <numerusform>%1، دقيقتان لحد دلوقتي</numerusform>
+            <numerusform>%1، %n دقائق لحد دلوقتي</numerusform>
+            <numerusform>%1، %n دقيقة لحد دلوقتي</numerusform>
+            <numerusform>%1، %n دقيقة لحد دلوقتي</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n minutes left</source>
+        <translation>
+            <numerusform>%1، فاضل %n دقيقة</numerusform>
+            <numerusform>%1، فاضل دقيقة واحدة</numerusform>
+            <numerusform>%1، فاضل دقيقتان</numerusform>
+            <numerusform>%1، فاضل %n دقائق</numerusform>
+            <numerusform>%1، فاضل %n دقيقة</numerusform>
+            <numerusform>%1، فاضل %n دقيقة</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TimerScreen</name>
@@ -556,6 +710,13 @@ Why it matters: focus naturally fades the longer you work, and short breaks alon
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>WeekChartDay</name>
+    <message>
+        <source>%1: %2 h</source>
+        <translation>%1: %2 س</translation>
     </message>
 </context>
 <context>

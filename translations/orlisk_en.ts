@@ -31,4 +31,21 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>TimerPage</name>
+    <message numerus="yes">
+        <source>%1, %n minutes so far</source>
+        <translation>
+            <numerusform>%1, %n minute so far</numerusform>
+            <numerusform>%1, %n minutes so far</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n minutes left</source>
+        <translation>
+            <numerusform>%1, %n minute left</numerusform>
+            <numerusform>%1, %n minutes left</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

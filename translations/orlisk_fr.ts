@@ -66,6 +66,13 @@
     </message>
 </context>
 <context>
+    <name>ButtonToolTip</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>ControlRow</name>
     <message>
         <source>Reset</source>
@@ -96,6 +103,10 @@
     <message>
         <source>Goal reached! Great work today.</source>
         <translation>Objectif atteint ! Belle journée de travail.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -237,6 +248,10 @@
     <message>
         <source>Start</source>
         <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
     </message>
 </context>
 <context>
@@ -382,6 +397,96 @@ Pourquoi c&apos;est important : la concentration diminue naturellement plus vous
         <source>Language</source>
         <translation>Langue</translation>
     </message>
+    <message>
+        <source>Launch at startup</source>
+        <translation>Lancer au démarrage</translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsDialog</name>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Start or pause the timer</source>
+        <translation>Démarrer ou mettre en pause le minuteur</translation>
+    </message>
+    <message>
+        <source>Skip to the next phase</source>
+        <translation>Passer à la phase suivante</translation>
+    </message>
+    <message>
+        <source>Reset the phase</source>
+        <translation>Réinitialiser la phase</translation>
+    </message>
+    <message>
+        <source>Finish the open session</source>
+        <translation>Terminer la session libre</translation>
+    </message>
+    <message>
+        <source>Pomodoro</source>
+        <translation>Pomodoro</translation>
+    </message>
+    <message>
+        <source>Open session</source>
+        <translation>Session libre</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Start the next phase when one has ended; press the focused button</source>
+        <translation>Démarrer la phase suivante quand une phase est finie ; appuyer sur le bouton sélectionné</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Dismiss the ended phase; close a dialog</source>
+        <translation>Ignorer la phase terminée ; fermer une fenêtre de dialogue</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Minuteur</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>Stats</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Move to the next control</source>
+        <translation>Passer au contrôle suivant</translation>
+    </message>
+    <message>
+        <source>This list</source>
+        <translation>Cette liste</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>The timer&apos;s keys work on the timer page, except while you type in a text field.</source>
+        <translation>Les touches du minuteur fonctionnent sur la page du minuteur, sauf pendant la saisie dans un champ de texte.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>SideNavigation</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>StartupFailure</name>
@@ -407,6 +512,13 @@ Pourquoi c&apos;est important : la concentration diminue naturellement plus vous
     <message>
         <source>Quit</source>
         <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>StatCard</name>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1 : %2, %3</translation>
     </message>
 </context>
 <context>
@@ -469,6 +581,10 @@ Pourquoi c&apos;est important : la concentration diminue naturellement plus vous
         <source>Counts up and never tells you to stop.</source>
         <translation>Compte vers le haut et ne vous arrête jamais.</translation>
     </message>
+    <message>
+        <source>%1 of %2 sessions done</source>
+        <translation>%1 sur %2 sessions faites</translation>
+    </message>
 </context>
 <context>
     <name>ThemePicker</name>
@@ -523,6 +639,36 @@ Pourquoi c&apos;est important : la concentration diminue naturellement plus vous
         <source>Only 5 minutes. After that, keep going only if you want to.</source>
         <translation>Seulement 5 minutes. Ensuite, continuez seulement si vous le voulez.</translation>
     </message>
+    <message>
+        <source>Open session</source>
+        <translation>Session libre</translation>
+    </message>
+    <message>
+        <source>Long break</source>
+        <translation>Pause longue</translation>
+    </message>
+    <message>
+        <source>Short break</source>
+        <translation>Pause courte</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Travail</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n minutes so far</source>
+        <translation>
+            <numerusform>%1, %n minute jusqu&apos;ici</numerusform>
+            <numerusform>%1, %n minutes jusqu&apos;ici</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n minutes left</source>
+        <translation>
+            <numerusform>%1, %n minute restante</numerusform>
+            <numerusform>%1, %n minutes restantes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TimerScreen</name>
@@ -544,6 +690,13 @@ Pourquoi c&apos;est important : la concentration diminue naturellement plus vous
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>WeekChartDay</name>
+    <message>
+        <source>%1: %2 h</source>
+        <translation>%1 : %2 h</translation>
     </message>
 </context>
 <context>

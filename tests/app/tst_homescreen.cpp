@@ -6,6 +6,7 @@
 #include "QmlPlugins.h"
 
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -290,6 +291,221 @@ private slots:
             QVERIFY(now != before);
             before = now;
         }
+    }
+
+    // The timer keys work with the focus on the page, on the mode switch or on a button, and not while a text
+    // field is typed in.
+    void timerKeysWhateverHasTheFocus_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("the page itself") << "timerPage";
+        QTest::newRow("the mode switch") << "modePomodoro";
+        QTest::newRow("a button") << "resetButton";
+        QTest::newRow("the play button") << "playPauseButton";
+        QTest::newRow("a navigation entry") << "navEntry1";
+        QTest::newRow("a text field") << "textField";
+    }
+
+    void timerKeysWhateverHasTheFocus()
+    {
+        QFETCH(QString, focus);
+        Program program(QStringLiteral("en"));
+        QVERIFY(program.window);
+        program.window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(program.window));
+        FocusTimer *timer = program.root->focusTimer();
+
+        QQmlComponent fieldComponent(&program.engine);
+        fieldComponent.setData("import QtQuick.Controls\nTextField { objectName: \"textField\"; width: 200 }", {});
+        std::unique_ptr<QQuickItem> field(qobject_cast<QQuickItem *>(fieldComponent.create()));
+        QVERIFY(field);
+        field->setParentItem(program.item("timerPage"));
+
+        const bool typing = focus == QLatin1String("textField");
+        const auto focusIt = [&] {
+            QQuickItem *target = typing ? field.get() : program.item(focus.toLatin1().constData());
+            QVERIFY(target);
+            if (focus == QLatin1String("resetButton"))
+                target = target->property("button").value<QQuickItem *>();
+            target->forceActiveFocus(Qt::TabFocusReason);
+            QCOMPARE(program.window->activeFocusItem(), target);
+        };
+        const int restLength = timer->remainingSeconds();
+
+        focusIt();
+        QTest::keyClick(program.window, Qt::Key_Space);
+        QCOMPARE(timer->running(), !typing);
+        QTest::keyClick(program.window, Qt::Key_R);
+        QCOMPARE(timer->running(), false);
+        QCOMPARE(timer->remainingSeconds(), restLength);
+
+        focusIt();
+        QTest::keyClick(program.window, Qt::Key_S);
+        QCOMPARE(timer->phaseIndex(), typing ? 0 : 1);
+        if (!typing)
+            timer->skip();
+
+        focusIt();
+        QTest::keyClick(program.window, Qt::Key_2);
+        QTRY_COMPARE(timer->openSession(), !typing);
+        if (typing) {
+            QCOMPARE(field->property("text").toString(), QStringLiteral(" rs2"));
+            return;
+        }
+        // In an open session: F finishes what was counted, S and R do nothing; 1 goes back.
+        QTest::keyClick(program.window, Qt::Key_Space);
+        QVERIFY(timer->running());
+        QTest::keyClick(program.window, Qt::Key_1);
+        QCOMPARE(timer->openSession(), true); // refused while it runs, with a message
+        QQuickItem *snackBar = program.item("snackBar");
+        QVERIFY(snackBar);
+        QCOMPARE(snackBar->property("text").toString(), QStringLiteral("Pause the timer first."));
+        QTRY_VERIFY(timer->openElapsedSeconds() > 0); // the finish button is offered once time was counted
+        QTest::keyClick(program.window, Qt::Key_F);
+        QTRY_COMPARE(timer->running(), false);
+        QTRY_COMPARE(snackBar->property("text").toString(), QStringLiteral("Less than a minute, so nothing was saved."));
+        QTest::keyClick(program.window, Qt::Key_1);
+        QTRY_COMPARE(timer->openSession(), false);
+    }
+
+    // Focus: on the page content at start (Tab goes to the page's first control, not to the title bar);
+    // choosing a page with the keyboard puts it on that page's first control.
+    void focusAtStartAndAfterPageChanges()
+    {
+        Program program(QStringLiteral("en"));
+        QVERIFY(program.window);
+        program.window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(program.window));
+        const auto focusInside = [&](const char *name) {
+            QQuickItem *under = program.item(name);
+            for (QQuickItem *p = program.window->activeFocusItem(); p; p = p->parentItem()) {
+                if (p == under)
+                    return true;
+            }
+            return false;
+        };
+        const auto focusName = [&] {
+            QQuickItem *f = program.window->activeFocusItem();
+            return f ? f->objectName() : QString();
+        };
+        QTRY_VERIFY(focusInside("timerPage"));
+        QTest::keyClick(program.window, Qt::Key_Tab);
+        QCOMPARE(focusName(), QStringLiteral("modePomodoro"));
+        QVERIFY(program.window->activeFocusItem()->property("visualFocus").toBool());
+
+        QQuickItem *pages = program.item("pages");
+        const auto loaded = [&](int i) {
+            return pages->childItems()[i]->property("status").toInt() == 1;
+        };
+        QTRY_VERIFY(loaded(1) && loaded(2));
+
+        QTest::keyClick(program.window, Qt::Key_3, Qt::ControlModifier);
+        QVERIFY(focusInside("settingsPage"));
+        QCOMPARE(focusName(), QStringLiteral("slider"));
+        QVERIFY(program.window->activeFocusItem()->property("visualFocus").toBool());
+        QTest::keyClick(program.window, Qt::Key_2, Qt::ControlModifier);
+        QVERIFY(focusInside("statsPage"));
+        QTest::keyClick(program.window, Qt::Key_1, Qt::ControlModifier);
+        QCOMPARE(focusName(), QStringLiteral("modePomodoro"));
+
+        // A navigation entry chosen with Tab and Enter does the same.
+        program.item("navEntry2")->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(program.window, Qt::Key_Return);
+        QCOMPARE(pages->property("currentIndex").toInt(), 2);
+        QVERIFY(focusInside("settingsPage"));
+        QCOMPARE(focusName(), QStringLiteral("slider"));
+        // With the mouse, the focus goes to the page, ready for the timer's keys.
+        QTest::mouseClick(program.window, Qt::LeftButton, {}, program.rectOf("navEntry0").center().toPoint());
+        QVERIFY(focusInside("timerPage"));
+
+        // "?" opens the list of keys; Escape closes it and gives the focus back to the page.
+        QTest::keyClick(program.window, Qt::Key_Question, Qt::ShiftModifier);
+        QQuickItem *title = program.item("shortcutsTitle");
+        QObject *dialog = program.window->findChild<QObject *>(QStringLiteral("shortcutsDialog"));
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        Q_UNUSED(title);
+        QTest::keyClick(program.window, Qt::Key_Space); // the timer keys wait while the list is open
+        QVERIFY(!program.root->focusTimer()->running());
+        QTest::keyClick(program.window, Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QVERIFY(focusInside("timerPage"));
+    }
+
+    // Every control and card of the timer page lies inside the page area at the smallest window and at the
+    // default size, the goal-reached card included, without scrolling.
+    void timerPageFitsItsHeight_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("800 x 560") << QSize(800, 560);
+        QTest::newRow("960 x 700") << QSize(960, 700);
+        QTest::newRow("1400 x 900") << QSize(1400, 900);
+    }
+
+    void timerPageFitsItsHeight()
+    {
+        QFETCH(QSize, size);
+        const QDateTime start(QDate::currentDate(), QTime(0, 0));
+        const auto local = [](const QDateTime &t) { return t.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")); };
+        const QString sessions = QStringLiteral(
+                                     R"([{"id":"1","startTime":"%1","endTime":"%2","type":"work","completed":true}])")
+                                     .arg(local(start), local(start.addSecs(130 * 60)));
+        Program program(QStringLiteral("en"), QStringLiteral(R"(,"dailyGoalHours":2)"), sessions);
+        QVERIFY(program.window);
+        program.window->resize(size);
+        QTRY_COMPARE(program.window->size(), size);
+        QTRY_VERIFY(program.item("goalReachedLine") && program.item("goalReachedLine")->isVisible());
+        QTRY_COMPARE(program.rectOf("pages").bottom(), qreal(size.height()));
+        const QRectF pageArea = program.rectOf("pages");
+        for (const char *name : {"modeSwitch", "cycleDots", "dial", "resetButton", "playPauseButton", "skipButton",
+                                 "justFiveButton", "dailyGoalCard", "goalReachedLine"}) {
+            QTRY_VERIFY2(pageArea.contains(program.rectOf(name)), name);
+        }
+        QCOMPARE(program.item("timerFlickable")->property("contentY").toDouble(), 0.0);
+        // Shown with a snack bar, the page keeps its place clear: the bar covers no card.
+        program.item("timerScreen")->metaObject()->invokeMethod(program.item("timerScreen"), "chooseMode",
+                                                                 Q_ARG(QVariant, true));
+        QTRY_VERIFY(program.root->focusTimer()->openSession());
+        program.root->focusTimer()->toggle();
+        program.item("timerScreen")->metaObject()->invokeMethod(program.item("timerScreen"), "chooseMode",
+                                                                 Q_ARG(QVariant, false));
+        QQuickItem *snackBar = program.item("snackBar");
+        QTRY_VERIFY(snackBar->property("shown").toBool());
+        QTRY_VERIFY(!program.rectOf("dailyGoalCard").intersects(snackBar->mapRectToScene(
+            QRectF(0, 0, snackBar->width(), snackBar->height()))));
+        QTRY_VERIFY(program.rectOf("pages").contains(program.rectOf("dailyGoalCard")));
+    }
+
+    // The stats page scrolls when the window is low; its chart keeps a readable height.
+    void statsPageScrolls()
+    {
+        Program program(QStringLiteral("en"));
+        QVERIFY(program.window);
+        program.window->resize(800, 560);
+        QTest::mouseClick(program.window, Qt::LeftButton, {}, program.rectOf("navEntry1").center().toPoint());
+        QTRY_VERIFY(program.item("statsFlickable"));
+        QQuickItem *flick = program.item("statsFlickable");
+        QTRY_VERIFY(flick->property("contentHeight").toDouble() > flick->height());
+        QTRY_VERIFY(program.item("weekChart") && program.item("weekChart")->height() >= 200);
+        // A turn of the wheel scrolls, and the scroll bar shows while it does.
+        QQuickItem *scrollBar = program.item("statsScrollBar");
+        QVERIFY(scrollBar);
+        QVERIFY(!scrollBar->property("active").toBool());
+        const auto turnTheWheel = [&] {
+            const QPointF at = program.rectOf("statsFlickable").center();
+            QWheelEvent wheel(at, program.window->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QGuiApplication::sendEvent(program.window, &wheel);
+            return flick->property("contentY").toDouble() > 0;
+        };
+        // The page may still be settling into place just after it was shown.
+        QTRY_VERIFY(turnTheWheel());
+        QTRY_VERIFY(scrollBar->property("active").toBool() && scrollBar->isVisible()
+                    && scrollBar->property("opacity").toDouble() > 0);
+        QTest::keyClick(program.window, Qt::Key_PageDown);
+        QTRY_COMPARE(flick->property("contentY").toDouble(),
+                     flick->property("contentHeight").toDouble() - flick->height());
+        QVERIFY(program.rectOf("pages").contains(program.rectOf("weekChart")));
     }
 
     // The timer page shows the daily goal card over the program's own session log and settings.

@@ -106,8 +106,8 @@ private slots:
         QTest::addColumn<bool>("maximized");
 
         QTest::newRow("first start: 960 x 700 centred") << false << false << QRect(480, 190, 960, 700) << false;
-        QTest::newRow("stored bounds, width clamped to 0.85 x 1920")
-            << true << false << QRect(-150, 30, 1632, 700) << false;
+        QTest::newRow("stored bounds: width clamped to 0.85 x 1920, moved inside")
+            << true << false << QRect(0, 30, 1632, 700) << false;
         QTest::newRow("maximised; normal size 960 x 700 centred") << true << true << QRect(480, 190, 960, 700)
                                                                   << true;
     }
@@ -202,6 +202,37 @@ private slots:
             QTRY_COMPARE(store.getDouble(WindowBounds::xKey), 310.0);
     }
 
+    // Taken to a smaller screen, the window gets that screen's minimum size and, once the move has come to
+    // rest, lies wholly inside its work area; back on the large screen the larger minimum returns.
+    void fitsTheScreenItIsMovedTo()
+    {
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        QCOMPARE(screens.size(), 2);
+        PreferenceStore store(prefsPath());
+        openNow(store);
+        QWindow window;
+        MainWindow mainWindow(store);
+        mainWindow.attach(&window);
+        QSignalSpy shown(&mainWindow, &MainWindow::shownAtStart);
+        mainWindow.showWindowAtStart();
+        QVERIFY(shown.wait());
+        QCOMPARE(window.geometry(), QRect(480, 190, 960, 700));
+
+        window.setScreen(screens[1]);
+        window.setPosition(2300, 100);
+        QTRY_COMPARE(window.minimumSize(), QSize(680, 425));
+        const QRect small = screens[1]->availableGeometry();
+        QTRY_VERIFY2(small.contains(window.geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                         .arg(window.x()).arg(window.y())
+                                                                         .arg(window.width()).arg(window.height())));
+        QCOMPARE(window.size(), QSize(680, 425));
+
+        window.setScreen(screens[0]);
+        window.setPosition(100, 100);
+        QTRY_COMPARE(window.minimumSize(), QSize(800, 560));
+        QTRY_VERIFY(window.width() >= 800 && window.height() >= 560);
+    }
+
     // Once shown, the window's own changes are remembered: a move once it has ended, a maximise at once.
     void remembersChangesAfterStart()
     {
@@ -291,7 +322,8 @@ int main(int argc, char *argv[])
     if (!file.open(QIODevice::WriteOnly))
         return 2;
     file.write(R"({"windowFrameMargins": false, "screens": [
-        {"name": "main", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "dpr": 1}]})");
+        {"name": "main", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "dpr": 1},
+        {"name": "small", "x": 1920, "y": 0, "width": 800, "height": 500, "logicalDpi": 96, "dpr": 1}]})");
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
 

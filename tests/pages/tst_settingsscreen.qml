@@ -246,6 +246,13 @@ Item {
             tryCompare(control, "checked", !was)
         }
 
+        // The start-with-the-system row names Windows only there.
+        function test_launchRowNamesTheSystemItRunsOn() {
+            makeScreen()
+            compare(child("launchAtStartupRow").title,
+                    Qt.platform.os === "windows" ? "Launch at Windows Startup" : "Launch at startup")
+        }
+
         function test_arrowKeysMoveASliderOneStep_data() {
             return [
                 { tag: "work", row: "workMinutesRow", field: "workMinutes", key: Qt.Key_Right, value: 55 },

@@ -113,7 +113,7 @@ ApplicationWindow {
         case "snack":
             timer.start()
             rig.tick(75)
-            screen.showMessage(screen.texts.pauseFirst, 60000)
+            screen.showMessage("Pause the timer first.", 60000)
             break
         }
     }

@@ -60,5 +60,43 @@ Item {
             tryCompare(page, "tint", 0)
             compare(String(page.background), restBackground)
         }
+
+        // What a screen reader hears of the dial changes with each whole minute, not each second.
+        function test_dialSpokenOncePerMinute() {
+            const f = makeScreen({ workMinutes: 25 })
+            const dial = item(f.screen, "dial")
+            compare(dial.Accessible.name, "Work, 25 minutes left")
+            f.timer.start()
+            f.rig.tick(1)
+            compare(dial.Accessible.name, "Work, 25 minutes left")
+            f.rig.tick(59)
+            compare(dial.Accessible.name, "Work, 24 minutes left")
+            f.rig.tick(23 * 60 + 30)
+            compare(dial.Accessible.name, "Work, 1 minute left")
+            f.timer.skip()
+            compare(dial.Accessible.name, "Short break, " + f.timer.phaseMinutes(1) + " minutes left")
+            compare(item(f.screen, "cycleDots").Accessible.name, "0 of 4 sessions done")
+        }
+
+        // The play button's tooltip follows what the button does now, also right after a click.
+        function test_playToolTipAfterClick() {
+            const f = makeScreen({})
+            const play = item(f.screen, "playPauseButton")
+            mouseMove(play, play.width / 2, play.height / 2)
+            tryCompare(play.toolTip, "visible", true)
+            compare(play.toolTip.text, "Start (Space)")
+            mouseClick(play)
+            compare(f.timer.running, true)
+            tryCompare(play.toolTip, "text", "Pause (Space)")
+            mouseClick(play)
+            compare(f.timer.running, false)
+            tryCompare(play.toolTip, "text", "Start (Space)")
+            verify(play.toolTip.visible)
+            // Beside the row, clear of the break hint above it, "Just 5 minutes" below it and the skip button.
+            const skip = item(f.screen, "skipButton")
+            const tip = play.toolTip.contentItem.mapToItem(f.screen, 0, 0)
+            const skipAt = skip.mapToItem(f.screen, 0, 0)
+            verify(tip.x >= skipAt.x + skip.width, "tooltip at " + tip.x + ", skip button ends at " + (skipAt.x + skip.width))
+        }
     }
 }

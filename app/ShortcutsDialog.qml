@@ -1,0 +1,174 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Orlisk.Ui
+
+// The "Keyboard shortcuts" list, opened with "?": each key beside what it does. Esc, Close or a click beside
+// it closes it.
+Popup {
+    id: dialog
+
+    // The interface's writing direction: the dialog lives in the window's overlay, outside the frame.
+    property bool rightToLeft: false
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    modal: true
+    dim: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    width: Math.min(460, (parent ? parent.width : 480) - 32)
+    height: Math.min(implicitHeight, (parent ? parent.height : 600) - 32)
+    padding: 24
+
+    onOpened: closeButton.forceActiveFocus()
+
+    readonly property var rows: [
+        { keys: qsTr("Space"), action: qsTr("Start or pause the timer") },
+        { keys: "S", action: qsTr("Skip to the next phase") },
+        { keys: "R", action: qsTr("Reset the phase") },
+        { keys: "F", action: qsTr("Finish the open session") },
+        { keys: "1", action: qsTr("Pomodoro") },
+        { keys: "2", action: qsTr("Open session") },
+        { keys: qsTr("Enter"), action: qsTr("Start the next phase when one has ended; press the focused button") },
+        { keys: qsTr("Esc"), action: qsTr("Dismiss the ended phase; close a dialog") },
+        { keys: "Ctrl+1", action: qsTr("Timer") },
+        { keys: "Ctrl+2", action: qsTr("Stats") },
+        { keys: "Ctrl+3", action: qsTr("Settings") },
+        { keys: "Tab", action: qsTr("Move to the next control") },
+        { keys: "?", action: qsTr("This list") },
+    ]
+
+    Overlay.modal: Rectangle {
+        color: "#80000000"
+    }
+
+    background: Rectangle {
+        radius: 20
+        color: Theme.surface
+    }
+
+    // The one item in the dialog: the dialog takes its implicit size.
+    Flickable {
+        anchors.fill: parent
+        LayoutMirroring.enabled: dialog.rightToLeft
+        LayoutMirroring.childrenInherit: true
+        Accessible.role: Accessible.Dialog
+        Accessible.name: title.text
+        implicitHeight: content.implicitHeight
+        contentHeight: content.implicitHeight
+        contentWidth: width
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: content
+            width: parent.width
+            spacing: 12
+
+            Text {
+                id: title
+                objectName: "shortcutsTitle"
+                Layout.fillWidth: true
+                text: qsTr("Keyboard shortcuts")
+                color: Theme.text
+                font.pixelSize: 20
+                font.weight: Font.Medium
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("The timer's keys work on the timer page, except while you type in a text field.")
+                color: Theme.secondaryText
+                font.pixelSize: 13
+                wrapMode: Text.Wrap
+            }
+
+            // One line per key: the key cap, then what it does. Plain rows rather than a grid layout, whose
+            // repeated items must not be rebuilt (the texts change with the language) while it arranges them.
+            Column {
+                Layout.fillWidth: true
+                spacing: 8
+
+                Repeater {
+                    model: dialog.rows
+                    delegate: Item {
+                        id: line
+                        required property var modelData
+                        width: parent.width
+                        height: Math.max(cap.height, action.implicitHeight)
+
+                        Rectangle {
+                            id: cap
+                            anchors.left: parent.left
+                            width: Math.max(28, keyText.implicitWidth + 16)
+                            height: keyText.implicitHeight + 8
+                            radius: 6
+                            color: Theme.track
+                            Text {
+                                id: keyText
+                                anchors.centerIn: parent
+                                text: line.modelData.keys
+                                color: Theme.text
+                                font.pixelSize: 13
+                                font.weight: Font.DemiBold
+                            }
+                        }
+                        Text {
+                            id: action
+                            anchors.left: parent.left
+                            anchors.leftMargin: 80
+                            anchors.right: parent.right
+                            anchors.verticalCenter: cap.verticalCenter
+                            text: line.modelData.action
+                            color: Theme.text
+                            font.pixelSize: 14
+                            wrapMode: Text.Wrap
+                            horizontalAlignment: Text.AlignLeft
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: line.modelData.keys + ": " + line.modelData.action
+                        }
+                    }
+                }
+            }
+
+            AbstractButton {
+                id: closeButton
+                objectName: "shortcutsClose"
+                Layout.alignment: Qt.AlignRight
+                implicitWidth: Math.max(96, implicitContentWidth + 40)
+                implicitHeight: 40
+                focusPolicy: Qt.StrongFocus
+                hoverEnabled: true
+                text: qsTr("Close")
+                Accessible.role: Accessible.Button
+                Accessible.name: text
+                onClicked: dialog.close()
+
+                background: Rectangle {
+                    radius: height / 2
+                    color: closeButton.pressed ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.18)
+                                               : closeButton.hovered ? Theme.accentPressed : "transparent"
+                    FocusRing {
+                        anchors.fill: parent
+                        anchors.margins: -3
+                        radius: height / 2
+                        visible: closeButton.visualFocus
+                    }
+                }
+                contentItem: Text {
+                    text: closeButton.text
+                    color: Theme.accent
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
+        }
+    }
+}
