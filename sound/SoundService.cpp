@@ -97,58 +97,43 @@ void SoundService::stopAlarm(std::function<void()> done)
 
 void SoundService::playChime(Done done)
 {
-    prepareAndStart(
-        Slot::chime,
-        [backend = m_backend, folder = m_tempFolder, level = m_volume * oneShotShare]() -> std::optional<PlayerCommand> {
-            const auto path = ToneSynth::ensureChimeFile(folder);
-            if (!path)
-                return std::nullopt;
-            return backend->oneShotCommand(*path, level);
-        },
-        std::move(done), true);
+    playOnce(Slot::chime, ToneSynth::ensureChimeFile, m_volume * oneShotShare, std::move(done), true);
 }
 
 void SoundService::playFinish(bool enabled)
 {
     if (!enabled)
         return;
-    prepareAndStart(
-        Slot::chime,
-        [backend = m_backend, folder = m_tempFolder, level = m_volume * oneShotShare]() -> std::optional<PlayerCommand> {
-            const auto path = ToneSynth::ensureFinishFile(folder);
-            if (!path)
-                return std::nullopt;
-            return backend->oneShotCommand(*path, level);
-        },
-        {}, false);
+    playOnce(Slot::chime, ToneSynth::ensureFinishFile, m_volume * oneShotShare, {}, false);
 }
 
 void SoundService::previewTone(int index, Done done)
 {
-    terminate(Slot::preview);
-    prepareAndStart(
-        Slot::preview,
-        [backend = m_backend, folder = m_tempFolder, index]() -> std::optional<PlayerCommand> {
-            const auto path = ToneSynth::ensureAlarmFile(index, folder);
-            if (!path)
-                return std::nullopt;
-            return backend->previewCommand(*path);
-        },
-        std::move(done), true);
+    playOnce(
+        Slot::preview, [index](const QString &folder) { return ToneSynth::ensureAlarmFile(index, folder); },
+        std::nullopt, std::move(done), true);
 }
 
 void SoundService::previewChime(Done done)
 {
-    terminate(Slot::preview);
+    playOnce(Slot::preview, ToneSynth::ensureChimeFile, m_volume * oneShotShare, std::move(done), true);
+}
+
+void SoundService::playOnce(Slot slot, MakeFile makeFile, std::optional<double> level, Done done, bool reportFailure)
+{
+    // A new preview silences the one still playing at once, before its own file is ready.
+    if (slot == Slot::preview)
+        terminate(slot);
     prepareAndStart(
-        Slot::preview,
-        [backend = m_backend, folder = m_tempFolder, level = m_volume * oneShotShare]() -> std::optional<PlayerCommand> {
-            const auto path = ToneSynth::ensureChimeFile(folder);
+        slot,
+        [backend = m_backend, folder = m_tempFolder, makeFile = std::move(makeFile),
+         level]() -> std::optional<PlayerCommand> {
+            const auto path = makeFile(folder);
             if (!path)
                 return std::nullopt;
-            return backend->oneShotCommand(*path, level);
+            return level ? backend->oneShotCommand(*path, *level) : backend->previewCommand(*path);
         },
-        std::move(done), true);
+        std::move(done), reportFailure);
 }
 
 void SoundService::prepareAndStart(Slot slot, Prepare prepare, Done done, bool reportFailure)

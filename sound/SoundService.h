@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The one object that plays sound. It holds the volume and the chosen alarm tone, keeps the alarm
 // tone's WAV file ready, and plays every sound by starting a player process (SoundPlayerBackend).
@@ -96,6 +97,12 @@ signals:
 private:
     enum class Slot { alarm, chime, preview };
     using Prepare = std::function<std::optional<PlayerCommand>()>;
+    // Makes a sound's file in the given folder (one of ToneSynth's ensure functions).
+    using MakeFile = std::function<std::optional<QString>(const QString &folder)>;
+
+    // Plays the file `makeFile` makes once in `slot`: at `level`, or without one at the level a new
+    // player starts with. A preview first silences the preview still playing.
+    void playOnce(Slot slot, MakeFile makeFile, std::optional<double> level, Done done, bool reportFailure);
 
     // Runs `prepare` (file work, reading the WAV) on a worker thread, then, unless a newer request
     // for `slot` came meanwhile, startPlayer().
