@@ -89,7 +89,7 @@ void SoundService::playAlarm(bool gentle, bool afterWork, Done done)
 
 void SoundService::stopAlarm(std::function<void()> done)
 {
-    ++m_alarmRequest;
+    ++state(Slot::alarm).request;
     terminate(Slot::alarm);
     if (done)
         done();
@@ -138,7 +138,7 @@ void SoundService::playOnce(Slot slot, MakeFile makeFile, std::optional<double> 
 
 void SoundService::prepareAndStart(Slot slot, Prepare prepare, Done done, bool reportFailure)
 {
-    const std::uint64_t current = ++request(slot);
+    const std::uint64_t current = ++state(slot).request;
     QtConcurrent::run(std::move(prepare))
         .then(this, [this, slot, current, reportFailure, done = std::move(done)](
                         QFuture<std::optional<PlayerCommand>> future) mutable {
@@ -148,7 +148,7 @@ void SoundService::prepareAndStart(Slot slot, Prepare prepare, Done done, bool r
             } catch (...) {
                 // Preparing reads and writes files only; a failed worker counts as nothing to play.
             }
-            if (current != request(slot) || !command) {
+            if (current != state(slot).request || !command) {
                 call(done, PlayOutcome::silent);
                 return;
             }
@@ -160,7 +160,7 @@ void SoundService::startPlayer(Slot slot, PlayerCommand command, Done done, bool
 {
     terminate(slot);
     auto *started = new PlayerProcess(std::move(command), this);
-    player(slot) = started;
+    state(slot).player = started;
     connect(started, &PlayerProcess::started, this, [done] { call(done, PlayOutcome::started); });
     connect(started, &PlayerProcess::failedToStart, this,
             [this, started, reportFailure, done](const QString &message) {
@@ -175,35 +175,9 @@ void SoundService::startPlayer(Slot slot, PlayerCommand command, Done done, bool
 
 void SoundService::terminate(Slot slot)
 {
-    if (PlayerProcess *running = player(slot))
+    if (PlayerProcess *running = state(slot).player)
         running->terminate(); // it deletes itself once the process has gone
-    player(slot) = nullptr;
-}
-
-QPointer<PlayerProcess> &SoundService::player(Slot slot)
-{
-    switch (slot) {
-    case Slot::alarm:
-        return m_alarmPlayer;
-    case Slot::chime:
-        return m_chimePlayer;
-    case Slot::preview:
-        break;
-    }
-    return m_previewPlayer;
-}
-
-std::uint64_t &SoundService::request(Slot slot)
-{
-    switch (slot) {
-    case Slot::alarm:
-        return m_alarmRequest;
-    case Slot::chime:
-        return m_chimeRequest;
-    case Slot::preview:
-        break;
-    }
-    return m_previewRequest;
+    state(slot).player = nullptr;
 }
 
 void SoundService::setAlarmFilePath(const QString &path)

@@ -214,6 +214,24 @@ std::optional<QString> ensureFile(const QString &folder, const QString &name, st
     }
 }
 
+// A bell note: its frequency in Hz, its length in seconds and its decay (see renderNote).
+struct Bell
+{
+    double frequency;
+    double duration;
+    double decay;
+};
+
+// Two bell notes, one after the other, then `silence` samples, all scaled by 0.8.
+Samples renderTwoBells(const Bell &first, const Bell &second, std::size_t silence)
+{
+    Samples samples = renderNote(first.frequency, first.duration, first.decay, true);
+    append(samples, renderNote(second.frequency, second.duration, second.decay, true));
+    appendSilence(samples, silence);
+    scaleByEightTenths(samples);
+    return samples;
+}
+
 } // namespace
 
 QByteArray encodeWav(const Samples &samples)
@@ -324,20 +342,12 @@ Samples renderAlarmTone(int index)
 
 Samples renderAwarenessChime()
 {
-    Samples samples = renderNote(440, 0.9, 3.2, true);
-    append(samples, renderNote(329.6, 1.6, 2.4, true));
-    appendSilence(samples, 13230);
-    scaleByEightTenths(samples);
-    return samples;
+    return renderTwoBells({440, 0.9, 3.2}, {329.6, 1.6, 2.4}, 13230);
 }
 
 Samples renderFinishSound()
 {
-    Samples samples = renderNote(523.25, 0.22, 6, true);
-    append(samples, renderNote(783.99, 1.1, 3.4, true));
-    appendSilence(samples, 8820);
-    scaleByEightTenths(samples);
-    return samples;
+    return renderTwoBells({523.25, 0.22, 6}, {783.99, 1.1, 3.4}, 8820);
 }
 
 QString alarmFileName(int index)
