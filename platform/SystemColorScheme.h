@@ -19,8 +19,13 @@ signals:
     void darkChanged();
 
 private:
-    void setDark(bool dark);
+    // What the application palette says (the fallback where the system says nothing).
+    [[nodiscard]] static bool paletteIsDark();
+    // Each OS file: the system's setting as it can be read at once, else the palette's.
+    [[nodiscard]] static bool initialDark();
+    // Each OS file: starts following the system's setting.
     void watch();
+    void setDark(bool dark);
 
     bool m_dark = false;
     struct Watcher;

@@ -56,12 +56,14 @@ qt_include=/usr/include/x86_64-linux-gnu/qt6
 if [ -f "$qt_include/QtCore/QObject" ]; then
     echo "Compiling the Qt-side Windows sources (syntax only)"
     # Also the Windows branches of the file code shared with Linux (store, sound files, player input).
-    for source in "$root"/platform/windows/{SingleInstanceGuard,SystemLaunchAtStartup,ExecutablePath,AppPaths}.cpp \
+    for source in "$root"/platform/windows/{SingleInstanceGuard,SystemLaunchAtStartup,SystemColorScheme,ExecutablePath,AppPaths}.cpp \
+        "$root"/time/windows/BootClock.cpp \
         "$root"/settings/PreferenceStore.cpp "$root"/sound/{ToneSynth,PcmStream}.cpp \
         "$root"/problems/windows/{StackTrace,SystemInfo}.cpp; do
         "$compiler" -std=c++20 -fsyntax-only -w \
-            -I"$qt_include" -I"$qt_include/QtCore" -I"$qt_include/QtNetwork" -I"$qt_include/QtConcurrent" \
-            -I"$root/platform" -I"$root/platform/windows" -I"$root/settings" -I"$root/sound" \
+            -I"$qt_include" -I"$qt_include/QtCore" -I"$qt_include/QtGui" -I"$qt_include/QtNetwork" \
+            -I"$qt_include/QtConcurrent" \
+            -I"$root/platform" -I"$root/platform/windows" -I"$root/settings" -I"$root/sound" -I"$root/time" \
             -I"$root/problems" -I"$root/problems/windows" \
             -DUNICODE -D_UNICODE -DNOMINMAX -DWIN32_LEAN_AND_MEAN "$source"
     done

@@ -93,7 +93,7 @@ void SoundService::playAlarm(bool gentle, bool afterWork, Done done)
 
 void SoundService::stopAlarm(std::function<void()> done)
 {
-    ++m_alarmRequest;
+    ++state(Slot::alarm).request;
     terminate(Slot::alarm);
     if (done)
         done();
@@ -101,63 +101,48 @@ void SoundService::stopAlarm(std::function<void()> done)
 
 void SoundService::playChime(Done done)
 {
-    prepareAndStart(
-        Slot::chime,
-        [backend = m_backend, folder = m_tempFolder, level = m_volume * oneShotShare]() -> std::optional<PlayerCommand> {
-            const auto path = ToneSynth::ensureChimeFile(folder);
-            if (!path)
-                return std::nullopt;
-            return backend->oneShotCommand(*path, level);
-        },
-        std::move(done), true);
+    playOnce(Slot::chime, ToneSynth::ensureChimeFile, m_volume * oneShotShare, std::move(done), true);
 }
 
 void SoundService::playFinish(bool enabled)
 {
     if (!enabled)
         return;
-    prepareAndStart(
-        Slot::chime,
-        [backend = m_backend, folder = m_tempFolder, level = m_volume * oneShotShare]() -> std::optional<PlayerCommand> {
-            const auto path = ToneSynth::ensureFinishFile(folder);
-            if (!path)
-                return std::nullopt;
-            return backend->oneShotCommand(*path, level);
-        },
-        {}, false);
+    playOnce(Slot::chime, ToneSynth::ensureFinishFile, m_volume * oneShotShare, {}, false);
 }
 
 void SoundService::previewTone(int index, Done done)
 {
-    terminate(Slot::preview);
-    prepareAndStart(
-        Slot::preview,
-        [backend = m_backend, folder = m_tempFolder, index]() -> std::optional<PlayerCommand> {
-            const auto path = ToneSynth::ensureAlarmFile(index, folder);
-            if (!path)
-                return std::nullopt;
-            return backend->previewCommand(*path);
-        },
-        std::move(done), true);
+    playOnce(
+        Slot::preview, [index](const QString &folder) { return ToneSynth::ensureAlarmFile(index, folder); },
+        std::nullopt, std::move(done), true);
 }
 
 void SoundService::previewChime(Done done)
 {
-    terminate(Slot::preview);
+    playOnce(Slot::preview, ToneSynth::ensureChimeFile, m_volume * oneShotShare, std::move(done), true);
+}
+
+void SoundService::playOnce(Slot slot, MakeFile makeFile, std::optional<double> level, Done done, bool reportFailure)
+{
+    // A new preview silences the one still playing at once, before its own file is ready.
+    if (slot == Slot::preview)
+        terminate(slot);
     prepareAndStart(
-        Slot::preview,
-        [backend = m_backend, folder = m_tempFolder, level = m_volume * oneShotShare]() -> std::optional<PlayerCommand> {
-            const auto path = ToneSynth::ensureChimeFile(folder);
+        slot,
+        [backend = m_backend, folder = m_tempFolder, makeFile = std::move(makeFile),
+         level]() -> std::optional<PlayerCommand> {
+            const auto path = makeFile(folder);
             if (!path)
                 return std::nullopt;
-            return backend->oneShotCommand(*path, level);
+            return level ? backend->oneShotCommand(*path, *level) : backend->previewCommand(*path);
         },
-        std::move(done), true);
+        std::move(done), reportFailure);
 }
 
 void SoundService::prepareAndStart(Slot slot, Prepare prepare, Done done, bool reportFailure)
 {
-    const std::uint64_t current = ++request(slot);
+    const std::uint64_t current = ++state(slot).request;
     QtConcurrent::run(std::move(prepare))
         .then(this, [this, slot, current, reportFailure, done = std::move(done)](
                         QFuture<std::optional<PlayerCommand>> future) mutable {
@@ -170,7 +155,7 @@ void SoundService::prepareAndStart(Slot slot, Prepare prepare, Done done, bool r
             } catch (...) {
                 qCWarning(lcSound) << "preparing a sound to play on a worker failed";
             }
-            if (current != request(slot) || !command) {
+            if (current != state(slot).request || !command) {
                 call(done, PlayOutcome::silent);
                 return;
             }
@@ -182,7 +167,7 @@ void SoundService::startPlayer(Slot slot, PlayerCommand command, Done done, bool
 {
     terminate(slot);
     auto *started = new PlayerProcess(std::move(command), this);
-    player(slot) = started;
+    state(slot).player = started;
     connect(started, &PlayerProcess::started, this, [done] { call(done, PlayOutcome::started); });
     connect(started, &PlayerProcess::failedToStart, this,
             [this, started, reportFailure, done](const QString &message) {
@@ -197,35 +182,9 @@ void SoundService::startPlayer(Slot slot, PlayerCommand command, Done done, bool
 
 void SoundService::terminate(Slot slot)
 {
-    if (PlayerProcess *running = player(slot))
+    if (PlayerProcess *running = state(slot).player)
         running->terminate(); // it deletes itself once the process has gone
-    player(slot) = nullptr;
-}
-
-QPointer<PlayerProcess> &SoundService::player(Slot slot)
-{
-    switch (slot) {
-    case Slot::alarm:
-        return m_alarmPlayer;
-    case Slot::chime:
-        return m_chimePlayer;
-    case Slot::preview:
-        break;
-    }
-    return m_previewPlayer;
-}
-
-std::uint64_t &SoundService::request(Slot slot)
-{
-    switch (slot) {
-    case Slot::alarm:
-        return m_alarmRequest;
-    case Slot::chime:
-        return m_chimeRequest;
-    case Slot::preview:
-        break;
-    }
-    return m_previewRequest;
+    state(slot).player = nullptr;
 }
 
 void SoundService::setAlarmFilePath(const QString &path)

@@ -11,9 +11,11 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The one object that plays sound. It holds the volume and the chosen alarm tone, keeps the alarm
 // tone's WAV file ready, and plays every sound by starting a player process (SoundPlayerBackend).
@@ -95,7 +97,21 @@ signals:
 
 private:
     enum class Slot { alarm, chime, preview };
+    // What a slot holds. The player deletes itself once its process has ended, which empties the slot;
+    // `request` is raised by every request in the slot, so a preparation that finds it changed has been
+    // superseded.
+    struct SlotState
+    {
+        QPointer<PlayerProcess> player;
+        std::uint64_t request = 0;
+    };
     using Prepare = std::function<std::optional<PlayerCommand>()>;
+    // Makes a sound's file in the given folder (one of ToneSynth's ensure functions).
+    using MakeFile = std::function<std::optional<QString>(const QString &folder)>;
+
+    // Plays the file `makeFile` makes once in `slot`: at `level`, or without one at the level a new
+    // player starts with. A preview first silences the preview still playing.
+    void playOnce(Slot slot, MakeFile makeFile, std::optional<double> level, Done done, bool reportFailure);
 
     // Runs `prepare` (file work, reading the WAV) on a worker thread, then, unless a newer request
     // for `slot` came meanwhile, startPlayer().
@@ -103,8 +119,7 @@ private:
     // Kills the slot's player if it still runs, then starts `command` and keeps it in the slot.
     void startPlayer(Slot slot, PlayerCommand command, Done done, bool reportFailure);
     void terminate(Slot slot);
-    QPointer<PlayerProcess> &player(Slot slot);
-    std::uint64_t &request(Slot slot);
+    SlotState &state(Slot slot) { return m_slots[static_cast<std::size_t>(slot)]; }
     void setAlarmFilePath(const QString &path);
 
     std::shared_ptr<const SoundPlayerBackend> m_backend;
@@ -112,13 +127,7 @@ private:
     double m_volume = 1.0;
     int m_alarmTone = 0;
     QString m_alarmFilePath;
-    // The slots. Each player deletes itself once its process has ended, which empties the slot.
-    QPointer<PlayerProcess> m_alarmPlayer;
-    QPointer<PlayerProcess> m_chimePlayer;
-    QPointer<PlayerProcess> m_previewPlayer;
-    // Raised by every request in a slot; a preparation that finds it changed has been superseded.
-    std::uint64_t m_alarmRequest = 0;
-    std::uint64_t m_chimeRequest = 0;
-    std::uint64_t m_previewRequest = 0;
+    std::array<SlotState, 3> m_slots; // by Slot
+    // Raised by every setAlarmTone; a file prepared for an older request is not taken.
     std::uint64_t m_toneRequest = 0;
 };

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <exception>
 #include <numbers>
+#include <span>
 
 namespace ToneSynth {
 
@@ -92,6 +93,29 @@ QByteArray wavHeader(std::uint32_t sampleCount)
     bytes.append("data", 4);
     putU32(bytes, dataBytes);
     return bytes;
+}
+
+// One sine of a struck sound: its weight and its frequency in Hz.
+struct Partial
+{
+    double amplitude;
+    double frequency;
+};
+
+// `count` samples of the sum of `partials` (in their order) under a linear attack of `attackSamples`,
+// then e^(−decay·t).
+Samples renderStrike(int count, int attackSamples, double decay, std::span<const Partial> partials)
+{
+    Samples samples(count);
+    for (int j = 0; j < count; ++j) {
+        const double t = timeOf(j);
+        const double envelope = attack(j, attackSamples) * std::exp(-decay * t);
+        double value = 0;
+        for (const Partial &partial : partials)
+            value += partial.amplitude * std::sin(twoPi * partial.frequency * t);
+        samples[j] = toSample(envelope * value);
+    }
+    return samples;
 }
 
 enum class Existing { usable, absent, replace, blocked };
@@ -190,6 +214,24 @@ std::optional<QString> ensureFile(const QString &folder, const QString &name, st
     }
 }
 
+// A bell note: its frequency in Hz, its length in seconds and its decay (see renderNote).
+struct Bell
+{
+    double frequency;
+    double duration;
+    double decay;
+};
+
+// Two bell notes, one after the other, then `silence` samples, all scaled by 0.8.
+Samples renderTwoBells(const Bell &first, const Bell &second, std::size_t silence)
+{
+    Samples samples = renderNote(first.frequency, first.duration, first.decay, true);
+    append(samples, renderNote(second.frequency, second.duration, second.decay, true));
+    appendSilence(samples, silence);
+    scaleByEightTenths(samples);
+    return samples;
+}
+
 } // namespace
 
 QByteArray encodeWav(const Samples &samples)
@@ -229,17 +271,8 @@ Samples renderNote(double frequency, double duration, double decay, bool bell)
 
 Samples renderBeep()
 {
-    constexpr int n = 7497;          // trunc(0.17 × 44100)
-    constexpr int attackSamples = 220; // trunc(0.005 × 44100)
-    Samples samples(n);
-    for (int j = 0; j < n; ++j) {
-        const double t = timeOf(j);
-        const double envelope = attack(j, attackSamples) * std::exp(-1.5 * t);
-        const double value = 0.55 * std::sin(twoPi * 880 * t) + 0.18 * std::sin(twoPi * 2640 * t)
-            + 0.11 * std::sin(twoPi * 4400 * t) + 0.08 * std::sin(twoPi * 6160 * t);
-        samples[j] = toSample(envelope * value);
-    }
-    return samples;
+    static constexpr Partial partials[] = {{0.55, 880}, {0.18, 2640}, {0.11, 4400}, {0.08, 6160}};
+    return renderStrike(7497 /* trunc(0.17 × 44100) */, 220 /* trunc(0.005 × 44100) */, 1.5, partials);
 }
 
 Samples renderChirp()
@@ -259,17 +292,8 @@ Samples renderChirp()
 
 Samples renderGong()
 {
-    constexpr int n = 176400;        // 4 s
-    constexpr int attackSamples = 132; // trunc(0.003 × 44100)
-    Samples samples(n);
-    for (int j = 0; j < n; ++j) {
-        const double t = timeOf(j);
-        const double envelope = attack(j, attackSamples) * std::exp(-0.8 * t);
-        const double value = 0.68 * std::sin(twoPi * 196 * t) + 0.22 * std::sin(twoPi * 294.98 * t)
-            + 0.08 * std::sin(twoPi * 344.176 * t) + 0.02 * std::sin(twoPi * 392.392 * t);
-        samples[j] = toSample(envelope * value);
-    }
-    return samples;
+    static constexpr Partial partials[] = {{0.68, 196}, {0.22, 294.98}, {0.08, 344.176}, {0.02, 392.392}};
+    return renderStrike(176400 /* 4 s */, 132 /* trunc(0.003 × 44100) */, 0.8, partials);
 }
 
 Samples renderAlarmTone(int index)
@@ -318,20 +342,12 @@ Samples renderAlarmTone(int index)
 
 Samples renderAwarenessChime()
 {
-    Samples samples = renderNote(440, 0.9, 3.2, true);
-    append(samples, renderNote(329.6, 1.6, 2.4, true));
-    appendSilence(samples, 13230);
-    scaleByEightTenths(samples);
-    return samples;
+    return renderTwoBells({440, 0.9, 3.2}, {329.6, 1.6, 2.4}, 13230);
 }
 
 Samples renderFinishSound()
 {
-    Samples samples = renderNote(523.25, 0.22, 6, true);
-    append(samples, renderNote(783.99, 1.1, 3.4, true));
-    appendSilence(samples, 8820);
-    scaleByEightTenths(samples);
-    return samples;
+    return renderTwoBells({523.25, 0.22, 6}, {783.99, 1.1, 3.4}, 8820);
 }
 
 QString alarmFileName(int index)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Clock.h"
 #include "SessionRecord.h"
 #include "UnreadableValue.h"
 

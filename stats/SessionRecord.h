@@ -1,7 +1,8 @@
 #pragma once
 
+#include "LocalTime.h"
+
 #include <QByteArray>
-#include <QDateTime>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -19,28 +20,6 @@ enum class SessionType { work = 0, shortBreak = 1, longBreak = 2 };
 // The kind whose name `name` spells exactly, tried in the order work, shortBreak, longBreak; none for
 // any other text.
 [[nodiscard]] std::optional<SessionType> sessionTypeFromName(QStringView name);
-
-// A local date-time with microseconds (QDateTime keeps milliseconds only). `micros` is 0..999 and adds to
-// the milliseconds of `time`.
-struct LocalTime
-{
-    QDateTime time;
-    int micros = 0;
-
-    // Microseconds since the Unix epoch.
-    [[nodiscard]] qint64 epochMicros() const { return time.toMSecsSinceEpoch() * 1000 + micros; }
-    [[nodiscard]] static LocalTime fromEpochMicros(qint64 us);
-    [[nodiscard]] LocalTime addSeconds(qint64 seconds) const { return fromEpochMicros(epochMicros() + seconds * 1000000); }
-    friend bool operator==(const LocalTime &a, const LocalTime &b) { return a.epochMicros() == b.epochMicros(); }
-};
-
-// Where the program reads the present local time. Tests give a clock they move by hand.
-class Clock
-{
-public:
-    virtual ~Clock() = default;
-    [[nodiscard]] virtual LocalTime now() const = 0;
-};
 
 // One finished stretch of work (or, from older data, of a break). Immutable.
 struct SessionRecord

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppSettings.h"
+#include "Clock.h"
 #include "SessionRecord.h"
 
 #include <QDateTime>

@@ -5,9 +5,6 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
-#include <QGuiApplication>
-#include <QPalette>
-#include <QStyleHints>
 
 #include <functional>
 
@@ -18,16 +15,6 @@ constexpr auto portalPath = "/org/freedesktop/portal/desktop";
 constexpr auto settingsInterface = "org.freedesktop.portal.Settings";
 constexpr auto appearance = "org.freedesktop.appearance";
 constexpr auto colorSchemeKey = "color-scheme";
-
-bool paletteIsDark()
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    const auto scheme = QGuiApplication::styleHints()->colorScheme();
-    if (scheme != Qt::ColorScheme::Unknown)
-        return scheme == Qt::ColorScheme::Dark;
-#endif
-    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
-}
 
 // The portal wraps the value in one or two variants depending on its version.
 uint unwrapScheme(QVariant value)
@@ -66,22 +53,13 @@ struct SystemColorScheme::Watcher
 {
 };
 
-SystemColorScheme::SystemColorScheme(QObject *parent)
-    : QObject(parent)
-    , m_dark(paletteIsDark())
+bool SystemColorScheme::initialDark()
 {
-    watch();
+    // The portal answers asynchronously (see watch()); until then the palette decides.
+    return paletteIsDark();
 }
 
 SystemColorScheme::~SystemColorScheme() = default;
-
-void SystemColorScheme::setDark(bool dark)
-{
-    if (dark == m_dark)
-        return;
-    m_dark = dark;
-    emit darkChanged();
-}
 
 void SystemColorScheme::watch()
 {

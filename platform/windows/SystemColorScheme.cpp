@@ -1,8 +1,5 @@
 #include "SystemColorScheme.h"
 
-#include <QGuiApplication>
-#include <QPalette>
-#include <QStyleHints>
 #include <QWinEventNotifier>
 
 #include <windows.h>
@@ -21,16 +18,6 @@ bool readAppsDark(bool fallback)
         != ERROR_SUCCESS)
         return fallback;
     return value == 0;
-}
-
-bool paletteIsDark()
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    const auto scheme = QGuiApplication::styleHints()->colorScheme();
-    if (scheme != Qt::ColorScheme::Unknown)
-        return scheme == Qt::ColorScheme::Dark;
-#endif
-    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
 }
 } // namespace
 
@@ -54,24 +41,14 @@ struct SystemColorScheme::Watcher
     }
 };
 
-SystemColorScheme::SystemColorScheme(QObject *parent)
-    : QObject(parent)
-    , m_dark(readAppsDark(paletteIsDark()))
+bool SystemColorScheme::initialDark()
 {
-    watch();
+    return readAppsDark(paletteIsDark());
 }
 
 SystemColorScheme::~SystemColorScheme()
 {
     delete m_watcher;
-}
-
-void SystemColorScheme::setDark(bool dark)
-{
-    if (dark == m_dark)
-        return;
-    m_dark = dark;
-    emit darkChanged();
 }
 
 void SystemColorScheme::watch()

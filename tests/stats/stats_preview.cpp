@@ -2,7 +2,7 @@
 // them: stats_preview [--lang en|fr|ar] [--theme light|dark] [--empty] [--shot file.png]
 // With --shot it saves a picture of the window once it has settled and quits.
 
-#include "FakeClock.h"
+#include "Records.h"
 #include "PreferenceStore.h"
 #include "SessionLog.h"
 #include "SettingsController.h"

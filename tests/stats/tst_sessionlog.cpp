@@ -1,4 +1,4 @@
-#include "FakeClock.h"
+#include "Records.h"
 #include "PreferenceStore.h"
 #include "SessionLog.h"
 

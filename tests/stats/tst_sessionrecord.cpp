@@ -5,7 +5,7 @@
 
 #include <ctime>
 
-#include "FakeClock.h"
+#include "Records.h"
 
 Q_DECLARE_METATYPE(SessionType)
 

@@ -1,5 +1,6 @@
-#include "FakeClock.h"
+#include "Records.h"
 #include "InterfaceLanguage.h"
+#include "ManualDayTimer.h"
 #include "PreferenceStore.h"
 #include "SessionLog.h"
 #include "SettingsController.h"

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "FakeClock.h"
 #include "FocusTimer.h"
 #include "ManualTicker.h"
 #include "PreferenceStore.h"
 #include "SettingsController.h"
-#include "SteadyClock.h"
 #include "TimerSounds.h"
 #include "WindowActivator.h"
 
@@ -13,22 +13,6 @@
 #include <QTest>
 
 #include <memory>
-
-// A clock moved by hand, starting at a fixed local moment with a non-zero microsecond part.
-struct FakeClock final : Clock
-{
-    qint64 us = LocalTime{QDateTime(QDate(2024, 3, 5), QTime(9, 0)), 0}.epochMicros() + 123'456;
-    LocalTime now() const override { return LocalTime::fromEpochMicros(us); }
-    void advanceSeconds(qint64 s) { us += s * 1'000'000; }
-};
-
-// A steady clock moved by hand: what passes for the machine, asleep or not, whatever the wall clock shows.
-struct FakeSteadyClock final : SteadyClock
-{
-    std::int64_t us = 7'000'000'123; // the system has been up for a while
-    std::int64_t nowMicros() const override { return us; }
-    void advanceSeconds(qint64 s) { us += s * 1'000'000; }
-};
 
 // Stores records in a list. `ok` decides the outcome; with `deferred` the callbacks wait in `pending`.
 struct FakeRecorder final : SessionRecorder
@@ -117,7 +101,8 @@ struct TimerRig
     QTemporaryDir dir;
     PreferenceStore store{dir.filePath("preferences.json")};
     std::unique_ptr<SettingsController> controller;
-    FakeClock clock;
+    // A fixed local moment with a non-zero microsecond part.
+    FakeClock clock{localAt(QDate(2024, 3, 5), QTime(9, 0, 0, 123), 456)};
     FakeSteadyClock steady;
     ManualTicker ticker;
     FakeRecorder recorder;

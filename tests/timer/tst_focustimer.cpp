@@ -116,7 +116,7 @@ private slots:
             const SessionRecord r = rig.recorder.records.first();
             QCOMPARE(r.endTime, rig.clock.now());
             QCOMPARE(r.endTime.epochMicros() - r.startTime.epochMicros(), qint64(1500) * 1'000'000);
-            QCOMPARE(r.id, QString::number(rig.clock.us / 1000));
+            QCOMPARE(r.id, QString::number(rig.clock.now().epochMicros() / 1000));
             QCOMPARE(r.type, work);
             QVERIFY(r.completed);
         }
@@ -442,7 +442,7 @@ private slots:
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(rig.recorder.records.size(), 1);
         const SessionRecord &r = rig.recorder.records.first();
-        QCOMPARE(r.endTime.epochMicros(), rig.clock.us);
+        QCOMPARE(r.endTime.epochMicros(), rig.clock.now().epochMicros());
         QCOMPARE(r.endTime.epochMicros() - r.startTime.epochMicros(), qint64(900) * 1'000'000);
     }
 

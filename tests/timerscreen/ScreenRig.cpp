@@ -1,25 +1,11 @@
 #include "ScreenRig.h"
 
-#include "SteadyClock.h"
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QQmlEngine>
 
 namespace {
-
-// The wall clock and the steady clock in one, moving only when told, from a fixed working-day morning.
-class HandClock final : public Clock, public SteadyClock
-{
-public:
-    [[nodiscard]] LocalTime now() const override { return LocalTime::fromEpochMicros(m_us); }
-    [[nodiscard]] std::int64_t nowMicros() const override { return m_us; }
-    void advanceSeconds(qint64 s) { m_us += s * 1'000'000; }
-
-private:
-    qint64 m_us = LocalTime{QDateTime(QDate(2025, 3, 5), QTime(9, 0)), 0}.epochMicros();
-};
 
 // Runs the event loop until `done` holds or two seconds passed.
 template <typename Condition>
@@ -76,7 +62,6 @@ private:
 ScreenRig::ScreenRig(QObject *parent)
     : QObject(parent)
     , m_store(std::make_unique<PreferenceStore>(m_dir.filePath("preferences.json")))
-    , m_clock(std::make_unique<HandClock>())
     , m_recorder(std::make_unique<Recorder>(*this))
     , m_sounds(std::make_unique<Sounds>(*this))
     , m_finishSound(std::make_unique<FinishSoundProbe>())
@@ -84,7 +69,7 @@ ScreenRig::ScreenRig(QObject *parent)
     QFuture<void> opened = m_store->open();
     spinUntil([&] { return opened.isFinished(); });
     m_controller = std::make_unique<SettingsController>(*m_store, nullptr, nullptr);
-    m_timer = std::make_unique<FocusTimer>(*m_controller, *m_clock, static_cast<HandClock &>(*m_clock), m_ticker,
+    m_timer = std::make_unique<FocusTimer>(*m_controller, m_clock, m_steady, m_ticker,
                                            FocusTimer::Outlets{m_recorder.get(), m_sounds.get(), nullptr});
     // As the application root wires them.
     connect(m_controller.get(), &SettingsController::settingsChanged, m_timer.get(), &FocusTimer::applySettings);
@@ -112,7 +97,8 @@ int ScreenRig::tick(int seconds)
 {
     int ran = 0;
     for (int i = 0; i < seconds; ++i) {
-        static_cast<HandClock &>(*m_clock).advanceSeconds(1);
+        m_clock.advanceSeconds(1);
+        m_steady.advanceSeconds(1);
         ran += m_ticker.fire() ? 1 : 0;
     }
     return ran;

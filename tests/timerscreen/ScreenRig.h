@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeClock.h"
 #include "FocusTimer.h"
 #include "InterfaceLanguage.h"
 #include "ManualTicker.h"
@@ -85,7 +86,9 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<PreferenceStore> m_store;
     std::unique_ptr<SettingsController> m_controller;
-    std::unique_ptr<Clock> m_clock;
+    // From a fixed working-day morning, moving only when told.
+    FakeClock m_clock{localAt(QDate(2025, 3, 5), QTime(9, 0))};
+    FakeSteadyClock m_steady;
     ManualTicker m_ticker;
     std::unique_ptr<Recorder> m_recorder;
     std::unique_ptr<Sounds> m_sounds;

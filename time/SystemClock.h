@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SessionRecord.h"
+#include "Clock.h"
 
 // The machine's local time, to the microsecond.
 class SystemClock final : public Clock

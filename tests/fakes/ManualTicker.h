@@ -2,7 +2,7 @@
 
 #include "Ticker.h"
 
-// A ticker that ticks only when told to: for tests, and for running the program on fakes.
+// A ticker that ticks only when told to.
 class ManualTicker final : public Ticker
 {
 public:

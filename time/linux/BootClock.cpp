@@ -1,6 +1,6 @@
 #include "SteadyClock.h"
 
-#include "TimerLog.h"
+#include "TimeLog.h"
 
 #include <cerrno>
 #include <chrono>
@@ -16,7 +16,7 @@ std::int64_t BootClock::nowMicros() const
     static bool logged = false;
     if (!logged) {
         logged = true;
-        qCWarning(lcTimer) << "reading CLOCK_BOOTTIME failed; measuring on the monotonic clock:" << std::strerror(errno);
+        qCWarning(lcTime) << "reading CLOCK_BOOTTIME failed; measuring on the monotonic clock:" << std::strerror(errno);
     }
     using namespace std::chrono;
     return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();

@@ -1,0 +1,3 @@
+#include "TimeLog.h"
+
+Q_LOGGING_CATEGORY(lcTime, "orlisk.time", QtInfoMsg)
