@@ -25,9 +25,15 @@ namespace {
     std::abort(); // not reached
 }
 
-void throwsThroughNoexcept() noexcept
+[[noreturn]] void throwsAnError()
 {
     throw std::runtime_error("thrown where nothing may escape");
+}
+
+// The throw reaches a noexcept boundary, so std::terminate runs.
+void throwsThroughNoexcept() noexcept
+{
+    throwsAnError();
 }
 
 } // namespace
