@@ -113,8 +113,8 @@ int runApplication(QGuiApplication &app)
     QGuiApplication::setApplicationVersion(appVersion());
 
     // The error hooks, from here on. The log lives as long as the process: the hooks may still write to it
-    // while static objects are destroyed.
-    auto *crashLog = new CrashLog({appVersion(), osLabel(), osVersionText()});
+    // while static objects are destroyed, so it is held by a static pointer and never deleted.
+    static CrashLog *const crashLog = new CrashLog({appVersion(), osLabel(), osVersionText()});
     installErrorHooks(*crashLog, appSupportFolder());
 
     // Without a data folder that can be written, nothing the user does could be kept (nor its lock taken).

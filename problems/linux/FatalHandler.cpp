@@ -1,6 +1,7 @@
 #include "FatalHandler.h"
 
 #include <atomic>
+#include <vector>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -201,15 +202,18 @@ void onFatalSignal(int signal, siginfo_t *info, void *)
     errno = savedErrno;
 }
 
-// A copy of the current parts with one change, published whole. The old copy is left alone (a handler may be
-// reading it); these change a handful of times per run.
+// A copy of the current parts with one change, published whole. The old copy is never freed (a handler may
+// be reading it); these change a handful of times per run, and every copy stays listed here for the life of
+// the process.
 template <typename Change>
 void publish(Change change)
 {
+    static auto *const published = new std::vector<const Parts *>;
     auto *next = new Parts;
     if (const Parts *current = g_parts.load(std::memory_order_acquire))
         *next = *current;
     change(*next);
+    published->push_back(next);
     g_parts.store(next, std::memory_order_release);
 }
 
