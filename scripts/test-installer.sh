@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# Compiles the Windows installer (packaging/windows/OrliskFocus.nsi) with makensis around stand-in payloads laid
+# out like windeployqt's output, and runs it silently under Wine in a temporary prefix:
+#   - an install: the files, the Start-menu shortcut to the program, the uninstall entry;
+#   - an upgrade over an older version: the older version's files gone, the user's data and Run value kept;
+#   - a folder that holds other files is refused;
+#   - the uninstaller: files, shortcut, uninstall entry and Run value gone, the data kept; with /REMOVEDATA the
+#     data folder goes too.
+# The shortcut's AppUserModelID is not kept by Wine: that one is checked on Windows only.
+#
+#   scripts/test-installer.sh [build folder of scripts/test-windows.sh]   (default: build-windows)
+#
+# The stand-in of the program is tst_app_resources.exe from that folder: it carries the program's icon, manifest
+# and version resource.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$(cd "${1:-$root/build-windows}" && pwd)"
+standin="$build/tst_app_resources.exe"
+[ -f "$standin" ] || { echo "test-installer: no $standin (run scripts/test-windows.sh first)" >&2; exit 1; }
+version=$(sed -n -E 's/^project\(OrliskFocus VERSION ([0-9.]+).*/\1/p' "$root/CMakeLists.txt")
+app_id=com.orlisk.Focus
+
+work="$(mktemp -d)"
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all
+# No Mono or Gecko prompts, and no menu entries on the Linux desktop for the shortcuts made in the prefix.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+unset DISPLAY WAYLAND_DISPLAY
+wine=/usr/lib/wine/wine64
+trap 'wineserver -k >/dev/null 2>&1 || true; [ -n "${KEEP_WORK:-}" ] || rm -rf "$work"' EXIT
+fail() { echo "test-installer: $* (in $work)" >&2; exit 1; }
+
+# Two versions of the payload: an older one with a library the newer one no longer has.
+make_payload() { # folder, extra file
+    mkdir -p "$1/platforms" "$1/qml/QtQuick/Controls" "$1/translations"
+    cp "$standin" "$1/OrliskFocus.exe"
+    for file in Qt6Core.dll Qt6Gui.dll Qt6Qml.dll Qt6Quick.dll platforms/qwindows.dll qml/QtQuick/qmldir \
+        qml/QtQuick/Controls/qmldir translations/qt_fr.qm "$2"; do
+        echo "$file" >"$1/$file"
+    done
+}
+make_payload "$work/payload-old" Qt6Old.dll
+make_payload "$work/payload-new" Qt6Network.dll
+compile() { # version, payload, output
+    makensis -V2 -WX "-DVERSION=$1" "-DAPP_ID=$app_id" -DSITE_URL=https://orlisk.com "-DPAYLOAD=$2" \
+        "-DICON=$root/app/windows/OrliskFocus.ico" "-DOUTFILE=$3" "$root/packaging/windows/OrliskFocus.nsi" >/dev/null
+}
+compile 0.9.0 "$work/payload-old" "$work/OrliskFocus-0.9.0-setup.exe"
+compile "$version" "$work/payload-new" "$work/OrliskFocus-$version-setup.exe"
+
+echo "-- a temporary Wine prefix"
+wineboot -i >/dev/null 2>&1 || true
+wineserver -w
+user_dir="$WINEPREFIX/drive_c/users/$(id -un)"
+program="$user_dir/AppData/Local/Programs/Orlisk Focus"
+program_win='C:\users\'"$(id -un)"'\AppData\Local\Programs\Orlisk Focus'
+shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Orlisk Focus.lnk"
+data="$user_dir/AppData/Roaming/Orlisk/Focus"
+
+# Runs a Windows program and waits until it and everything it started have ended (the registry is then saved).
+run() {
+    local status=0
+    "$wine" "$@" </dev/null >/dev/null 2>&1 || status=$?
+    wineserver -w
+    return "$status"
+}
+# A value of the current user's registry, as user.reg holds it ("" when missing).
+reg_value() { # key (backslashes single), value name
+    local section="[${1//\\/\\\\}]"
+    # Through the environment: awk -v would read the backslashes as escapes.
+    SECTION="$section" NAME="\"$2\"" awk '
+        BEGIN { section = ENVIRON["SECTION"]; name = ENVIRON["NAME"] }
+        index($0, section) == 1 { inside = 1; next }
+        inside && /^\[/ { inside = 0 }
+        inside && index($0, name "=") == 1 { print substr($0, length(name) + 2) }
+    ' "$WINEPREFIX/user.reg"
+}
+uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\'"$app_id"
+run_key='Software\Microsoft\Windows\CurrentVersion\Run'
+
+check_installed() { # version, the file only it has
+    for file in OrliskFocus.exe uninstall.exe Qt6Core.dll platforms/qwindows.dll qml/QtQuick/Controls/qmldir \
+        translations/qt_fr.qm "$2"; do
+        [ -f "$program/$file" ] || fail "$1: $file not installed"
+    done
+    [ -f "$shortcut" ] || fail "$1: no Start-menu shortcut"
+    strings -el "$shortcut" | grep -q 'OrliskFocus.exe' || fail "$1: the shortcut does not start OrliskFocus.exe"
+    [ "$(reg_value "$uninstall_key" DisplayVersion)" = "\"$1\"" ] || fail "$1: uninstall entry's version"
+    [ "$(reg_value "$uninstall_key" DisplayName)" = '"Orlisk Focus"' ] || fail "$1: uninstall entry's name"
+    reg_value "$uninstall_key" UninstallString | grep -q -F 'Orlisk Focus\\uninstall.exe' ||
+        fail "$1: uninstall entry's command"
+    reg_value "$uninstall_key" InstallLocation | grep -q -F 'AppData\\Local\\Programs\\Orlisk Focus' ||
+        fail "$1: installed outside the user's programs folder"
+}
+
+echo "-- install $version's predecessor"
+run "$work/OrliskFocus-0.9.0-setup.exe" /S || fail "the installer ended with $?"
+check_installed 0.9.0 Qt6Old.dll
+# What the program leaves: its data, and the Run value while "Launch at Windows Startup" is on.
+mkdir -p "$data" && echo '{"seenGuide":true}' >"$data/preferences.json"
+run reg add 'HKCU\'"$run_key" /v SessionManager /t REG_SZ /d "\"$program_win\\OrliskFocus.exe\"" /f ||
+    fail "could not write the Run value"
+[ -n "$(reg_value "$run_key" SessionManager)" ] || fail "no Run value to keep"
+
+echo "-- upgrade to $version"
+run "$work/OrliskFocus-$version-setup.exe" /S || fail "the upgrade ended with $?"
+check_installed "$version" Qt6Network.dll
+[ ! -e "$program/Qt6Old.dll" ] || fail "the older version's files were left"
+[ -f "$data/preferences.json" ] || fail "the upgrade removed the user's data"
+reg_value "$run_key" SessionManager | grep -q -F 'Orlisk Focus\\OrliskFocus.exe' ||
+    fail "the upgrade lost the Run value"
+
+echo "-- a folder that holds other files"
+mkdir -p "$user_dir/Documents/busy" && echo keep >"$user_dir/Documents/busy/notes.txt"
+status=0
+run "$work/OrliskFocus-$version-setup.exe" /S '/D=C:\users\'"$(id -un)"'\Documents\busy' || status=$?
+[ "$status" -eq 2 ] || fail "installing into a folder with other files ended with $status"
+[ ! -e "$user_dir/Documents/busy/OrliskFocus.exe" ] || fail "installed into a folder with other files"
+
+echo "-- uninstall, keeping the data"
+run "$program/uninstall.exe" /S || fail "the uninstaller ended with $?"
+[ ! -e "$program" ] || fail "the program folder is left: $(ls "$program")"
+[ ! -e "$shortcut" ] || fail "the shortcut is left"
+[ -z "$(reg_value "$uninstall_key" DisplayName)" ] || fail "the uninstall entry is left"
+[ -z "$(reg_value "$run_key" SessionManager)" ] || fail "the Run value is left"
+[ -f "$data/preferences.json" ] || fail "the uninstaller removed the data without being asked"
+
+echo "-- install again, uninstall with /REMOVEDATA"
+run "$work/OrliskFocus-$version-setup.exe" /S || fail "the installer ended with $?"
+check_installed "$version" Qt6Network.dll
+run "$program/uninstall.exe" /S /REMOVEDATA || fail "the uninstaller ended with $?"
+[ ! -e "$program" ] || fail "the program folder is left"
+[ ! -e "$data" ] || fail "the data folder is left"
+[ ! -e "$user_dir/AppData/Roaming/Orlisk" ] || fail "the empty maker's folder is left"
+echo "-- installer checks passed"
