@@ -11,7 +11,7 @@
 #   scripts/test-installer.sh [build folder of scripts/test-windows.sh]   (default: build-windows)
 #
 # The stand-in of the program is tst_app_resources.exe from that folder: it carries the program's icon, manifest
-# and version resource.
+# and version resource. KEEP_WORK=1 keeps the temporary prefix and the installers of a failed run.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -28,7 +28,11 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
 wine=/usr/lib/wine/wine64
 trap 'wineserver -k >/dev/null 2>&1 || true; [ -n "${KEEP_WORK:-}" ] || rm -rf "$work"' EXIT
-fail() { echo "test-installer: $* (in $work)" >&2; exit 1; }
+fail() {
+    echo "test-installer: $*" >&2
+    [ -z "${KEEP_WORK:-}" ] || echo "test-installer: the prefix and installers are kept in $work" >&2
+    exit 1
+}
 
 # Two versions of the payload: an older one with a library the newer one no longer has.
 make_payload() { # folder, extra file
@@ -51,29 +55,42 @@ compile "$version" "$work/payload-new" "$work/OrliskFocus-$version-setup.exe"
 echo "-- a temporary Wine prefix"
 wineboot -i >/dev/null 2>&1 || true
 wineserver -w
+# One Wine server and one set of Wine's own services for the whole run, so that each step starts in a fraction
+# of a second (started away from this script's pipes).
+wineserver -p </dev/null >/dev/null 2>&1
+wineboot </dev/null >/dev/null 2>&1 || true
 user_dir="$WINEPREFIX/drive_c/users/$(id -un)"
 program="$user_dir/AppData/Local/Programs/Orlisk Focus"
 program_win='C:\users\'"$(id -un)"'\AppData\Local\Programs\Orlisk Focus'
 shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Orlisk Focus.lnk"
 data="$user_dir/AppData/Roaming/Orlisk/Focus"
 
-# Runs a Windows program and waits until it and everything it started have ended (the registry is then saved).
+# Runs a Windows program until it ends; its exit code is the function's.
 run() {
-    local status=0
-    "$wine" "$@" </dev/null >/dev/null 2>&1 || status=$?
-    wineserver -w
+    "$wine" "$@" </dev/null >/dev/null 2>&1
+}
+# Runs the uninstaller as the system does: it copies itself into the temporary folder, starts the copy and ends
+# at once. Waits for the copy (a process of this prefix) to end too.
+uninstall() {
+    local status=0 pid waited
+    run "$program/uninstall.exe" "$@" || status=$?
+    for waited in $(seq 300); do
+        local running=0
+        for pid in $(pgrep -f '~nsu[^\\]*\.tmp\\Un' || true); do
+            if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX"; then
+                running=1
+            fi
+        done
+        [ "$running" -eq 0 ] && break
+        sleep 0.05
+    done
+    [ "$running" -eq 0 ] || fail "the uninstaller did not end within 15 s"
     return "$status"
 }
-# A value of the current user's registry, as user.reg holds it ("" when missing).
-reg_value() { # key (backslashes single), value name
-    local section="[${1//\\/\\\\}]"
-    # Through the environment: awk -v would read the backslashes as escapes.
-    SECTION="$section" NAME="\"$2\"" awk '
-        BEGIN { section = ENVIRON["SECTION"]; name = ENVIRON["NAME"] }
-        index($0, section) == 1 { inside = 1; next }
-        inside && /^\[/ { inside = 0 }
-        inside && index($0, name "=") == 1 { print substr($0, length(name) + 2) }
-    ' "$WINEPREFIX/user.reg"
+# A value of the current user's registry ("" when missing).
+reg_value() { # key under HKCU, value name
+    "$wine" reg query "HKCU\\$1" /v "$2" </dev/null 2>/dev/null | tr -d '\r' |
+        sed -n -E "s/^ +$2 +REG_[A-Z_]+ +//p"
 }
 uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\'"$app_id"
 run_key='Software\Microsoft\Windows\CurrentVersion\Run'
@@ -85,11 +102,11 @@ check_installed() { # version, the file only it has
     done
     [ -f "$shortcut" ] || fail "$1: no Start-menu shortcut"
     strings -el "$shortcut" | grep -q 'OrliskFocus.exe' || fail "$1: the shortcut does not start OrliskFocus.exe"
-    [ "$(reg_value "$uninstall_key" DisplayVersion)" = "\"$1\"" ] || fail "$1: uninstall entry's version"
-    [ "$(reg_value "$uninstall_key" DisplayName)" = '"Orlisk Focus"' ] || fail "$1: uninstall entry's name"
-    reg_value "$uninstall_key" UninstallString | grep -q -F 'Orlisk Focus\\uninstall.exe' ||
+    [ "$(reg_value "$uninstall_key" DisplayVersion)" = "$1" ] || fail "$1: uninstall entry's version"
+    [ "$(reg_value "$uninstall_key" DisplayName)" = 'Orlisk Focus' ] || fail "$1: uninstall entry's name"
+    reg_value "$uninstall_key" UninstallString | grep -q -F 'Orlisk Focus\uninstall.exe' ||
         fail "$1: uninstall entry's command"
-    reg_value "$uninstall_key" InstallLocation | grep -q -F 'AppData\\Local\\Programs\\Orlisk Focus' ||
+    reg_value "$uninstall_key" InstallLocation | grep -q -F 'AppData\Local\Programs\Orlisk Focus' ||
         fail "$1: installed outside the user's programs folder"
 }
 
@@ -107,7 +124,7 @@ run "$work/OrliskFocus-$version-setup.exe" /S || fail "the upgrade ended with $?
 check_installed "$version" Qt6Network.dll
 [ ! -e "$program/Qt6Old.dll" ] || fail "the older version's files were left"
 [ -f "$data/preferences.json" ] || fail "the upgrade removed the user's data"
-reg_value "$run_key" SessionManager | grep -q -F 'Orlisk Focus\\OrliskFocus.exe' ||
+reg_value "$run_key" SessionManager | grep -q -F 'Orlisk Focus\OrliskFocus.exe' ||
     fail "the upgrade lost the Run value"
 
 echo "-- a folder that holds other files"
@@ -118,7 +135,7 @@ run "$work/OrliskFocus-$version-setup.exe" /S '/D=C:\users\'"$(id -un)"'\Documen
 [ ! -e "$user_dir/Documents/busy/OrliskFocus.exe" ] || fail "installed into a folder with other files"
 
 echo "-- uninstall, keeping the data"
-run "$program/uninstall.exe" /S || fail "the uninstaller ended with $?"
+uninstall /S || fail "the uninstaller ended with $?"
 [ ! -e "$program" ] || fail "the program folder is left: $(ls "$program")"
 [ ! -e "$shortcut" ] || fail "the shortcut is left"
 [ -z "$(reg_value "$uninstall_key" DisplayName)" ] || fail "the uninstall entry is left"
@@ -128,7 +145,7 @@ run "$program/uninstall.exe" /S || fail "the uninstaller ended with $?"
 echo "-- install again, uninstall with /REMOVEDATA"
 run "$work/OrliskFocus-$version-setup.exe" /S || fail "the installer ended with $?"
 check_installed "$version" Qt6Network.dll
-run "$program/uninstall.exe" /S /REMOVEDATA || fail "the uninstaller ended with $?"
+uninstall /S /REMOVEDATA || fail "the uninstaller ended with $?"
 [ ! -e "$program" ] || fail "the program folder is left"
 [ ! -e "$data" ] || fail "the data folder is left"
 [ ! -e "$user_dir/AppData/Roaming/Orlisk" ] || fail "the empty maker's folder is left"
