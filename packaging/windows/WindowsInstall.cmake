@@ -27,8 +27,8 @@ install(CODE "
 set(CMAKE_INSTALL_SYSTEM_RUNTIME_DESTINATION .)
 include(InstallRequiredSystemLibraries)
 
-find_program(ORLISK_MAKENSIS makensis
-    HINTS "$ENV{ProgramFiles\(x86\)}/NSIS" "$ENV{ProgramFiles}/NSIS")
+set(program_files_x86 "ProgramFiles(x86)")
+find_program(ORLISK_MAKENSIS makensis HINTS "$ENV{${program_files_x86}}/NSIS" "$ENV{ProgramFiles}/NSIS")
 if(ORLISK_MAKENSIS)
     set(deploy_dir ${CMAKE_BINARY_DIR}/deploy)
     set(installer ${CMAKE_BINARY_DIR}/packages/OrliskFocus-${PROJECT_VERSION}-setup.exe)
