@@ -4,6 +4,7 @@
 #   - an install: the files, the Start-menu shortcut to the program, the uninstall entry;
 #   - an upgrade over an older version: the older version's files gone, the user's data and Run value kept;
 #   - a folder that holds other files is refused;
+#   - while the program runs (its lock held), the installer and the uninstaller change nothing;
 #   - the uninstaller: files, shortcut, uninstall entry and Run value gone, the data kept; with /REMOVEDATA the
 #     data folder goes too.
 # The shortcut's AppUserModelID is not kept by Wine: that one is checked on Windows only.
@@ -133,6 +134,22 @@ status=0
 run "$work/OrliskFocus-$version-setup.exe" /S '/D=C:\users\'"$(id -un)"'\Documents\busy' || status=$?
 [ "$status" -eq 2 ] || fail "installing into a folder with other files ended with $status"
 [ ! -e "$user_dir/Documents/busy/OrliskFocus.exe" ] || fail "installed into a folder with other files"
+
+echo "-- while the program runs"
+# The program's own lock, held by its single-instance code (the race test's helper, waiting to be killed).
+lock_win='C:\users\'"$(id -un)"'\AppData\Roaming\Orlisk\Focus\orlisk_focus_single_instance.lock'
+"$wine" "$build/win_guard_helper.exe" orlisk_focus_single_instance "$lock_win" 0 'C:\guard-out.txt' x \
+    </dev/null >/dev/null 2>&1 &
+holder=$!
+for _ in $(seq 200); do [ -f "$data/orlisk_focus_single_instance.lock" ] && break; sleep 0.05; done
+[ -f "$data/orlisk_focus_single_instance.lock" ] || fail "the stand-in did not take the lock"
+status=0
+run "$work/OrliskFocus-$version-setup.exe" /S || status=$?
+[ "$status" -eq 3 ] || fail "installing while the program runs ended with $status"
+# The uninstaller's exit code is its copy's, which nobody sees: what it left is what counts.
+uninstall /S || true
+check_installed "$version" Qt6Network.dll
+kill "$holder" && wait "$holder" 2>/dev/null || true
 
 echo "-- uninstall, keeping the data"
 uninstall /S || fail "the uninstaller ended with $?"

@@ -28,6 +28,8 @@ SetCompressor /SOLID lzma
 ; The program's data folder (its preferences, session history and crash log).
 !define DATA_PARENT "$APPDATA\Orlisk"
 !define DATA_FOLDER "$APPDATA\Orlisk\Focus"
+; Held by the running program, opened without write sharing, for as long as it runs.
+!define INSTANCE_LOCK "${DATA_FOLDER}\orlisk_focus_single_instance.lock"
 
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
@@ -55,6 +57,9 @@ BrandingText "${PRODUCT} ${VERSION}"
 LangString FolderNotEmpty ${LANG_ENGLISH} "The folder $INSTDIR is not empty and holds no ${PRODUCT}. Choose an empty folder or the one ${PRODUCT} is installed in."
 LangString FolderNotEmpty ${LANG_FRENCH} "Le dossier $INSTDIR n'est pas vide et ne contient pas ${PRODUCT}. Choisissez un dossier vide ou celui où ${PRODUCT} est installé."
 LangString FolderNotEmpty ${LANG_ARABIC} "الفولدر $INSTDIR مش فاضي ومفيهوش ${PRODUCT}. اختار فولدر فاضي أو الفولدر اللي ${PRODUCT} متسطّب فيه."
+LangString ProgramRunning ${LANG_ENGLISH} "${PRODUCT} is running. Close its window, then choose Retry."
+LangString ProgramRunning ${LANG_FRENCH} "${PRODUCT} est ouvert. Fermez sa fenêtre, puis choisissez Réessayer."
+LangString ProgramRunning ${LANG_ARABIC} "${PRODUCT} شغّال. اقفل الشبّاك بتاعه، وبعدين اختار إعادة المحاولة."
 LangString DataSection ${LANG_ENGLISH} "My data: settings, session history, problem reports"
 LangString DataSection ${LANG_FRENCH} "Mes données : réglages, historique des sessions, rapports d'incident"
 LangString DataSection ${LANG_ARABIC} "بياناتي: الإعدادات وسجلّ الجلسات وتقارير المشاكل"
@@ -86,6 +91,34 @@ Function CheckFolder
     ${EndIf}
 FunctionEnd
 
+; The program's files cannot be replaced or removed while it runs: waits until the user has closed it, or ends
+; (exit code 3) when the user cancels or nobody can be asked (a silent run).
+!macro WaitForProgramToClose un
+Function ${un}WaitForProgramToClose
+    ${Do}
+        ${IfNot} ${FileExists} "${INSTANCE_LOCK}"
+            Return
+        ${EndIf}
+        ; GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING: refused while the program holds it.
+        System::Call 'kernel32::CreateFileW(w "${INSTANCE_LOCK}", i 0x40000000, i 3, p 0, i 3, i 0, p 0) p .r0 ?e'
+        Pop $1
+        ${If} $0 <> -1
+            System::Call 'kernel32::CloseHandle(p r0)'
+            Return
+        ${EndIf}
+        ${If} $1 <> 32 ; ERROR_SHARING_VIOLATION: anything else is not the program
+            Return
+        ${EndIf}
+        MessageBox MB_ICONEXCLAMATION|MB_RETRYCANCEL "$(ProgramRunning)" /SD IDCANCEL IDRETRY retry
+        SetErrorLevel 3
+        Quit
+        retry:
+    ${Loop}
+FunctionEnd
+!macroend
+!insertmacro WaitForProgramToClose ""
+!insertmacro WaitForProgramToClose "un."
+
 Function .onInit
     ${If} ${Silent}
         Call CheckFolder
@@ -94,6 +127,7 @@ Function .onInit
             Quit
         ${EndIf}
     ${EndIf}
+    Call WaitForProgramToClose
 FunctionEnd
 
 Function DirectoryLeave
@@ -226,6 +260,7 @@ Section /o "un.$(DataSection)" DataSection
 SectionEnd
 
 Function un.onInit
+    Call un.WaitForProgramToClose
     ${GetParameters} $0
     ClearErrors
     ${GetOptions} $0 "/REMOVEDATA" $1
