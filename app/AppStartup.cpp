@@ -32,6 +32,10 @@
 #include <filesystem>
 #include <system_error>
 
+#ifdef Q_OS_WIN
+#include <shobjidl.h>
+#endif
+
 namespace {
 
 // Makes the data folder if needed and checks that a file can be written in it. The system's error text
@@ -109,6 +113,13 @@ int runApplication(QGuiApplication &app)
     QGuiApplication::setOrganizationName(QStringLiteral("Orlisk"));
     QGuiApplication::setApplicationName(QStringLiteral("Focus"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Orlisk Focus"));
+    // One application id for the desktop entry (the Wayland app id) and, on Windows, the taskbar's grouping
+    // and the notifications (the Start-menu shortcut carries the same AppUserModelID).
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORLISK_APP_ID));
+#ifdef Q_OS_WIN
+    if (const HRESULT result = SetCurrentProcessExplicitAppUserModelID(L"" ORLISK_APP_ID); FAILED(result))
+        qCWarning(lcApp) << "setting the AppUserModelID failed:" << Qt::hex << quint32(result);
+#endif
     // The version text, kept for the whole run: every crash entry and every mail to support carries it.
     QGuiApplication::setApplicationVersion(appVersion());
 

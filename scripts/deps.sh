@@ -9,12 +9,16 @@ build_packages=(
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-window
     qml6-module-qtquick-templates qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick-shapes
     libgl1-mesa-dri fonts-dejavu-core
+    # The icon sizes installed beside the scalable one are rendered at build time.
+    librsvg2-bin
 )
 test_packages=(
     qml6-module-qttest libgtest-dev libbenchmark-dev python3
     xvfb openbox xdotool imagemagick x11-utils
     mingw-w64 wine wine64 dbus-daemon
     pipewire pipewire-bin wireplumber
+    # The Debian package and its checks; the Windows installer, compiled and run under Wine.
+    dpkg-dev desktop-file-utils appstream lintian binutils file nsis
     # The fuzz targets: clang, and its libFuzzer and sanitizer runtimes (only recommended by clang's package).
     clang libclang-rt-dev
     x11-xkb-utils at-spi2-core python3-pyatspi

@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Makes the Debian package from a build folder and checks it:
+#   - every file it installs lies under /usr, the executable is stripped and searches no folder of its own;
+#   - desktop-file-validate and appstreamcli validate pass on the installed desktop entry and metadata;
+#   - lintian reports no error;
+#   - unpacked into a throw-away root, it starts under Xvfb from there and renders its first frame, with its
+#     QML modules and platform plugin found in the packages it depends on and nothing loaded from the source or
+#     build tree; every package named by hand in its dependencies is one that the program loads; the window's
+#     class is the desktop entry's StartupWMClass; a second launch of the installed executable hands over to the
+#     first and ends with code 0.
+#
+#   scripts/test-package.sh [build folder]      (default: build-release; the folder must be built)
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$(cd "${1:-$root/build-release}" && pwd)"
+work="$(mktemp -d)"
+app_pid="" xvfb_pid=""
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "test-package: $*" >&2; exit 1; }
+
+echo "-- making the package"
+rm -rf "$build/packages"
+(cd "$build" && cpack -G DEB >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; fail "cpack failed"; }
+deb=("$build"/packages/*.deb)
+[ ${#deb[@]} -eq 1 ] && [ -f "${deb[0]}" ] || fail "expected one package in $build/packages"
+deb="${deb[0]}"
+echo "   $(basename "$deb")"
+
+echo "-- its files"
+outside=$(dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -v -E '^\./(usr/.*)?$' || true)
+[ -z "$outside" ] || fail "files outside /usr: $outside"
+pkgroot="$work/root"
+dpkg-deb -x "$deb" "$pkgroot"
+exe="$pkgroot/usr/bin/OrliskFocus"
+[ -x "$exe" ] || fail "no executable usr/bin/OrliskFocus"
+file -b "$exe" | grep -q ', stripped' || fail "the executable is not stripped: $(file -b "$exe")"
+if readelf -d "$exe" | grep -q -E 'RPATH|RUNPATH'; then fail "the executable has a library search path"; fi
+app_id=$(basename "$pkgroot"/usr/share/applications/*.desktop .desktop)
+for icon in scalable/apps/$app_id.svg 16x16/apps/$app_id.png 48x48/apps/$app_id.png 256x256/apps/$app_id.png; do
+    [ -s "$pkgroot/usr/share/icons/hicolor/$icon" ] || fail "missing icon $icon"
+done
+[ -s "$pkgroot/usr/share/doc/orlisk-focus/copyright" ] || fail "no copyright file"
+gzip -t "$pkgroot/usr/share/doc/orlisk-focus/changelog.gz" || fail "no changelog"
+
+echo "-- desktop-file-validate, appstreamcli validate"
+desktop-file-validate "$pkgroot/usr/share/applications/$app_id.desktop"
+appstreamcli validate --no-net "$pkgroot/usr/share/metainfo/$app_id.metainfo.xml"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
+    "$pkgroot/usr/share/metainfo/$app_id.metainfo.xml" || fail "the metadata does not launch $app_id.desktop"
+
+echo "-- lintian"
+status=0
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || status=$?
+grep -v 'running with root privileges' "$work/lintian.log" || true
+[ "$status" -eq 0 ] || fail "lintian reports errors"
+
+echo "-- the unpacked program under Xvfb"
+home="$work/home"
+mkdir -p "$home/run" && chmod 700 "$home/run"
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+display=":$(cat "$work/display")"
+
+app=(env -C "$home" -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home/run" XDG_CONFIG_HOME="$home/config"
+     XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" DISPLAY="$display" QT_QPA_PLATFORM=xcb LANG=C.UTF-8)
+"${app[@]}" QML_IMPORT_TRACE=1 QT_LOGGING_RULES="qt.scenegraph.time.renderloop.debug=true" "$exe" \
+    >"$work/app.log" 2>&1 &
+app_pid=$!
+for _ in $(seq 300); do
+    grep -q -i 'frame rendered' "$work/app.log" && break
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.05
+done
+if ! grep -q -i 'frame rendered' "$work/app.log"; then
+    grep -v -E 'QQmlImport|qt.scenegraph' "$work/app.log" | tail -20 >&2
+    fail "no first frame within 15 s"
+fi
+pid=$app_pid
+grep -o '/[^ ]*' "/proc/$pid/maps" | sort -u >"$work/mapped"
+grep -oE '"?/usr/lib/[^" ]*/qt6/qml/[^" ]*qmldir' "$work/app.log" | tr -d '"' | sort -u >"$work/qmldirs"
+[ -s "$work/qmldirs" ] || fail "no QML module was read from the system"
+
+if grep -E "^($root|$build)/" "$work/mapped" "$work/qmldirs" >&2; then
+    fail "files loaded from the source or build tree"
+fi
+if grep -E 'module "[^"]*" is not installed|plugin cannot be loaded' "$work/app.log" >&2; then
+    fail "a QML module was not found"
+fi
+
+# Which packages the program loaded: its QML modules and its platform plugin must be dependencies of the package;
+# other plugins (themes, input methods, image formats) are ones Qt takes when they happen to be installed.
+depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed -E 's/^ *//; s/ .*//')
+owner() { dpkg -S "$1" 2>/dev/null | head -n1 | cut -d: -f1; }
+loaded=""
+while read -r path; do
+    package=$(owner "$path")
+    [ -n "$package" ] || fail "$path belongs to no package"
+    grep -qx "$package" <<<"$depends" || fail "$path comes from $package, which the package does not depend on"
+    loaded+="$package"$'\n'
+done < <(cat "$work/qmldirs"; grep -E '/qt6/plugins/platforms/' "$work/mapped")
+# Every package named by hand is one the program loads.
+hand=$(grep -oE 'qml6-module-[a-z0-9-]+|qt6-[a-z0-9-]+' <<<"$(dpkg-deb -f "$deb" Depends)" | sort -u)
+for package in $hand; do
+    grep -qx "$package" <<<"$loaded" || fail "$package is a dependency that the program does not load"
+done
+echo "   loaded from: $(sort -u <<<"$loaded" | tr '\n' ' ')"
+
+# The window's class names the desktop entry.
+wm_class=$(grep '^StartupWMClass=' "$pkgroot/usr/share/applications/$app_id.desktop" | cut -d= -f2)
+window=$(DISPLAY="$display" timeout 10 xdotool search --sync --onlyvisible --pid "$pid" | head -n1) ||
+    fail "no window of the program"
+DISPLAY="$display" xprop -id "$window" WM_CLASS | grep -q "\"$wm_class\"" ||
+    fail "window class $(DISPLAY="$display" xprop -id "$window" WM_CLASS) is not StartupWMClass=$wm_class"
+
+# A second launch of the installed executable hands over to the first and ends.
+status=0
+timeout 20 "${app[@]}" "$exe" >"$work/second.log" 2>&1 || status=$?
+[ "$status" -eq 0 ] || { cat "$work/second.log" >&2; fail "the second launch ended with $status"; }
+kill -0 "$pid" 2>/dev/null || fail "the first instance ended on a second launch"
+echo "-- package checks passed"
