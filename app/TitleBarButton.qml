@@ -33,15 +33,17 @@ AbstractButton {
         FocusRing {
             anchors.fill: parent
             anchors.margins: 2
+            radius: 4
             visible: button.visualFocus
         }
     }
 
     contentItem: Item {
-        ShellIcon {
+        Icon {
             anchors.centerIn: parent
             name: button.glyph
-            size: 16
+            width: 16
+            height: 16
             color: button.hovered ? "#FFFFFF" : Theme.secondaryText
             Behavior on color { ColorAnimation { duration: 100 } }
         }

@@ -33,7 +33,7 @@ Rectangle {
         height: 40
         radius: 12
         color: Qt.rgba(card.amber.r, card.amber.g, card.amber.b, 0.12)
-        ProblemIcon {
+        Icon {
             anchors.centerIn: parent
             width: 22
             height: 22

@@ -51,7 +51,7 @@ ColumnLayout {
             onClicked: picker.listenRequested()
             contentItem: Row {
                 spacing: 6
-                LineIcon {
+                Icon {
                     name: "listen"
                     color: Theme.accent
                     width: 16

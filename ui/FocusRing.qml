@@ -1,7 +1,8 @@
 import QtQuick
 import Orlisk.Ui
 
-// The keyboard focus mark around a round or rounded control: an accent ring just outside its parent.
+// The mark of keyboard focus: an accent ring, by default just outside its parent (a control with corners of
+// `targetRadius`). A ring inside its control sets `anchors.margins` and `radius` itself.
 Rectangle {
     // The corner radius of the control it surrounds.
     property real targetRadius: 0

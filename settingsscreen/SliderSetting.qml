@@ -66,7 +66,7 @@ ColumnLayout {
             padding: 4
             Layout.alignment: Qt.AlignVCenter
             focusPolicy: Qt.StrongFocus
-            contentItem: LineIcon {
+            contentItem: Icon {
                 name: "info"
                 color: infoButton.hovered || infoButton.visualFocus ? Theme.accent : Theme.secondaryText
                 implicitWidth: 18
