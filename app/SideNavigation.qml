@@ -57,8 +57,7 @@ Rectangle {
 
                 background: Item {
                     FocusRing {
-                        anchors.fill: parent
-                        anchors.margins: 4
+                        outset: -4
                         radius: 4
                         visible: entry.visualFocus
                     }

@@ -31,8 +31,7 @@ AbstractButton {
             Behavior on opacity { NumberAnimation { duration: 100 } }
         }
         FocusRing {
-            anchors.fill: parent
-            anchors.margins: 2
+            outset: -2
             radius: 4
             visible: button.visualFocus
         }

@@ -123,8 +123,11 @@ Rectangle {
         background: Rectangle {
             radius: 8
             color: button.pressed ? Theme.accentPressed : button.hovered ? Theme.track : "transparent"
-            border.width: button.visualFocus ? 2 : 0
-            border.color: Theme.accent
+            FocusRing {
+                targetRadius: 8
+                outset: 0
+                visible: button.visualFocus
+            }
         }
     }
 }

@@ -115,7 +115,7 @@ AbstractButton {
             }
         }
         FocusRing {
-            radius: height / 2
+            targetRadius: parent.height / 2
             visible: chip.visualFocus
         }
     }

@@ -84,8 +84,8 @@ Item {
                     // the selected segment, accent on the other.
                     FocusRing {
                         objectName: "segmentFocusRing"
-                        anchors.margins: 3
-                        radius: height / 2
+                        targetRadius: parent.height / 2
+                        outset: -3
                         border.color: segment.selected ? Theme.textOnAccent : Theme.accent
                         visible: segment.visualFocus
                     }
