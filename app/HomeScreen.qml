@@ -146,7 +146,7 @@ FocusScope {
             Loader {
                 objectName: "settingsPage"
                 asynchronous: true
-                Component.onCompleted: setSource("qrc:/qt/qml/Orlisk/Pages/SettingsScreen.qml", {
+                Component.onCompleted: setSource("qrc:/qt/qml/Orlisk/SettingsScreen/SettingsScreen.qml", {
                     focus: true,
                     controller: home.appRoot.settingsController,
                     sound: home.appRoot.sound,

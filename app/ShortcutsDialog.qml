@@ -154,9 +154,8 @@ Popup {
                     color: closeButton.pressed ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.18)
                                                : closeButton.hovered ? Theme.accentPressed : "transparent"
                     FocusRing {
-                        anchors.fill: parent
-                        anchors.margins: -3
-                        radius: height / 2
+                        targetRadius: parent.height / 2
+                        outset: 3
                         visible: closeButton.visualFocus
                     }
                 }

@@ -57,8 +57,8 @@ Rectangle {
 
                 background: Item {
                     FocusRing {
-                        anchors.fill: parent
-                        anchors.margins: 4
+                        outset: -4
+                        radius: 4
                         visible: entry.visualFocus
                     }
                 }
@@ -68,11 +68,11 @@ Rectangle {
                         anchors.centerIn: parent
                         spacing: 4
 
-                        ShellIcon {
+                        Icon {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            name: nav.icons[entry.index]
-                            filled: entry.selected
-                            size: entry.selected ? 24 : 22
+                            name: nav.icons[entry.index] + (entry.selected ? "-filled" : "")
+                            width: entry.selected ? 24 : 22
+                            height: width
                             color: entry.selected ? Theme.accent : Theme.secondaryText
                         }
                         Label {

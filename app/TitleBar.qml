@@ -53,11 +53,11 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 10
 
-        ShellIcon {
+        Icon {
             anchors.verticalCenter: parent.verticalCenter
-            name: "timer"
-            filled: true
-            size: 20
+            name: "timer-filled"
+            width: 20
+            height: 20
             color: Theme.accent
         }
         Label {

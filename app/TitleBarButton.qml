@@ -31,17 +31,18 @@ AbstractButton {
             Behavior on opacity { NumberAnimation { duration: 100 } }
         }
         FocusRing {
-            anchors.fill: parent
-            anchors.margins: 2
+            outset: -2
+            radius: 4
             visible: button.visualFocus
         }
     }
 
     contentItem: Item {
-        ShellIcon {
+        Icon {
             anchors.centerIn: parent
             name: button.glyph
-            size: 16
+            width: 16
+            height: 16
             color: button.hovered ? "#FFFFFF" : Theme.secondaryText
             Behavior on color { ColorAnimation { duration: 100 } }
         }

@@ -33,7 +33,7 @@ Rectangle {
         height: 40
         radius: 12
         color: Qt.rgba(card.amber.r, card.amber.g, card.amber.b, 0.12)
-        ProblemIcon {
+        Icon {
             anchors.centerIn: parent
             width: 22
             height: 22
@@ -123,8 +123,11 @@ Rectangle {
         background: Rectangle {
             radius: 8
             color: button.pressed ? Theme.accentPressed : button.hovered ? Theme.track : "transparent"
-            border.width: button.visualFocus ? 2 : 0
-            border.color: Theme.accent
+            FocusRing {
+                targetRadius: 8
+                outset: 0
+                visible: button.visualFocus
+            }
         }
     }
 }

@@ -45,7 +45,7 @@ ApplicationWindow {
                 implicitHeight: 40
                 radius: 12
                 color: Qt.rgba(Theme.error.r, Theme.error.g, Theme.error.b, 0.12)
-                ProblemIcon {
+                Icon {
                     anchors.centerIn: parent
                     width: 22
                     height: 22

@@ -39,11 +39,11 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 8
 
-            StatIcon {
+            Icon {
                 objectName: "goalIcon"
                 Layout.preferredWidth: 20
                 Layout.preferredHeight: 20
-                name: card.reached ? "check" : "flag"
+                name: card.reached ? "goal-reached" : "flag"
                 color: card.stateColor
             }
             Text {

@@ -32,7 +32,7 @@ Rectangle {
             Layout.bottomMargin: 8
             radius: 12
             color: Qt.rgba(card.tint.r, card.tint.g, card.tint.b, 0.14)
-            StatIcon {
+            Icon {
                 anchors.centerIn: parent
                 width: 22
                 height: 22

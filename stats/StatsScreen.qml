@@ -102,7 +102,7 @@ FocusScope {
                 objectName: "goalCard"
                 width: cards.cardWidth
                 height: cards.cardHeight
-                iconName: "target"
+                iconName: "goal"
                 tint: screen.goalBlue
                 value: StatsText.goalPerDayText(screen.goalHours)
                 title: qsTr("Goal")

@@ -82,13 +82,10 @@ Item {
                                             : segment.hovered ? Theme.track : "transparent"
                     // The focus ring, inside the segment so that it shows on the accent fill too: white on
                     // the selected segment, accent on the other.
-                    Rectangle {
+                    FocusRing {
                         objectName: "segmentFocusRing"
-                        anchors.fill: parent
-                        anchors.margins: 3
-                        radius: height / 2
-                        color: "transparent"
-                        border.width: 2
+                        targetRadius: parent.height / 2
+                        outset: -3
                         border.color: segment.selected ? Theme.textOnAccent : Theme.accent
                         visible: segment.visualFocus
                     }

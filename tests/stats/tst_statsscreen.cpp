@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(textOf(s.goalCard.get(), "goalTitle"), QStringLiteral("Daily Goal"));
         QCOMPARE(textOf(s.goalCard.get(), "goalProgressText"), progress);
         QCOMPARE(findItem(s.goalCard.get(), "goalReachedLine")->isVisible(), reached);
-        QCOMPARE(textOf(s.goalCard.get(), "goalIcon", "name"), reached ? QStringLiteral("check") : QStringLiteral("flag"));
+        QCOMPARE(textOf(s.goalCard.get(), "goalIcon", "name"), reached ? QStringLiteral("goal-reached") : QStringLiteral("flag"));
         const double expected = qMin(1.0, std::accumulate(minutes.begin(), minutes.end(), 0) / (goal * 60.0));
         QCOMPARE(s.goalCard->property("progress").toDouble(), expected);
     }

@@ -66,7 +66,7 @@ ColumnLayout {
             padding: 4
             Layout.alignment: Qt.AlignVCenter
             focusPolicy: Qt.StrongFocus
-            contentItem: LineIcon {
+            contentItem: Icon {
                 name: "info"
                 color: infoButton.hovered || infoButton.visualFocus ? Theme.accent : Theme.secondaryText
                 implicitWidth: 18
@@ -76,8 +76,11 @@ ColumnLayout {
                 radius: width / 2
                 color: infoButton.pressed || infoButton.visualFocus ? Theme.accentPressed
                        : infoButton.hovered ? Theme.track : "transparent"
-                border.width: infoButton.visualFocus ? 2 : 0
-                border.color: Theme.accent
+                FocusRing {
+                    targetRadius: parent.radius
+                    outset: 0
+                    visible: infoButton.visualFocus
+                }
             }
             ToolTip.visible: hovered || visualFocus
             ToolTip.delay: 500
@@ -160,11 +163,14 @@ ColumnLayout {
                 height: 40
                 radius: 20
                 color: Theme.accentPressed
-                // A ring with the keyboard focus: the halo alone is too faint to see.
-                border.width: slider.visualFocus ? 2 : 0
-                border.color: Theme.accent
                 visible: slider.pressed || slider.visualFocus || slider.hovered
                 opacity: slider.pressed || slider.visualFocus ? 1 : 0.6
+                // A ring with the keyboard focus: the halo alone is too faint to see.
+                FocusRing {
+                    targetRadius: 20
+                    outset: 0
+                    visible: slider.visualFocus
+                }
             }
             Rectangle {
                 anchors.fill: parent

@@ -9,7 +9,7 @@ AbstractButton {
     id: chip
 
     property bool selected: false
-    // A LineIcon name shown before the text; none when empty.
+    // An icon name (ui/Icon) shown before the text; none when empty.
     property string iconName: ""
 
     readonly property color foreground: selected ? Theme.textOnAccent : Theme.secondaryText
@@ -47,7 +47,7 @@ AbstractButton {
             anchors.centerIn: parent
             spacing: chip.spacing
 
-            LineIcon {
+            Icon {
                 visible: chip.iconName !== ""
                 name: chip.iconName
                 color: chip.foreground
@@ -114,14 +114,8 @@ AbstractButton {
                 opacity: chip.pressed ? 0.16 : chip.hovered ? 0.08 : 0
             }
         }
-        Rectangle {
-            // Keyboard focus ring.
-            anchors.fill: parent
-            anchors.margins: -4
-            radius: height / 2
-            color: "transparent"
-            border.width: 2
-            border.color: Theme.accent
+        FocusRing {
+            targetRadius: parent.height / 2
             visible: chip.visualFocus
         }
     }

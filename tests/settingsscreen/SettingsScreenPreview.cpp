@@ -8,7 +8,8 @@
 
 Q_IMPORT_QML_PLUGIN(Orlisk_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Orlisk_SettingsPlugin)
-Q_IMPORT_QML_PLUGIN(Orlisk_PagesPlugin)
+Q_IMPORT_QML_PLUGIN(Orlisk_AboutPlugin)
+Q_IMPORT_QML_PLUGIN(Orlisk_SettingsScreenPlugin)
 Q_IMPORT_QML_PLUGIN(Orlisk_TestSupportPlugin)
 
 int main(int argc, char *argv[])

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import Orlisk.Pages
+import Orlisk.SettingsScreen
 import Orlisk.Settings
 import Orlisk.TestSupport
 

@@ -104,10 +104,13 @@ Item {
                         height: 40
                         radius: 20
                         color: Theme.accentPressed
-                        // A ring as well with the keyboard focus: the halo alone is too faint to see.
-                        border.width: toggle.visualFocus ? 2 : 0
-                        border.color: Theme.accent
                         visible: toggle.pressed || toggle.visualFocus
+                        // A ring as well with the keyboard focus: the halo alone is too faint to see.
+                        FocusRing {
+                            targetRadius: 20
+                            outset: 0
+                            visible: toggle.visualFocus
+                        }
                     }
                     Rectangle {
                         anchors.fill: parent

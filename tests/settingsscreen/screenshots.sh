@@ -1,12 +1,12 @@
 #!/bin/sh
 # Screenshots of the settings screen in a real X display (Xvfb renders with OpenGL, unlike the offscreen
 # platform): top and bottom of the page, sound on and off, light and dark, English, French and Arabic.
-#   tests/pages/screenshots.sh <build dir> <output dir> [display number]
+#   tests/settingsscreen/screenshots.sh <build dir> <output dir> [display number]
 set -eu
 build=${1:?build dir}
 out=${2:?output dir}
 display=${3:-97}
-preview="$build/tests/pages/settings_screen_preview"
+preview="$build/tests/settingsscreen/settings_screen_preview"
 mkdir -p "$out"
 
 Xvfb ":$display" -screen 0 1280x900x24 >/dev/null 2>&1 &

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import Orlisk.Pages
+import Orlisk.SettingsScreen
 import Orlisk.Settings
 import Orlisk.TestSupport
 import Orlisk.Ui

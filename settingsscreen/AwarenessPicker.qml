@@ -51,7 +51,7 @@ ColumnLayout {
             onClicked: picker.listenRequested()
             contentItem: Row {
                 spacing: 6
-                LineIcon {
+                Icon {
                     name: "listen"
                     color: Theme.accent
                     width: 16
@@ -69,8 +69,11 @@ ColumnLayout {
             background: Rectangle {
                 radius: 8
                 color: listen.pressed ? Theme.accentPressed : listen.hovered ? Theme.track : "transparent"
-                border.width: listen.visualFocus ? 2 : 0
-                border.color: Theme.accent
+                FocusRing {
+                    targetRadius: 8
+                    outset: 0
+                    visible: listen.visualFocus
+                }
             }
         }
     }

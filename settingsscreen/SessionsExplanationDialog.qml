@@ -100,8 +100,11 @@ Dialog {
                 implicitHeight: 38
                 radius: 10
                 color: gotIt.pressed ? Theme.accentPressed : gotIt.hovered ? Theme.track : "transparent"
-                border.width: gotIt.visualFocus ? 2 : 0
-                border.color: Theme.accent
+                FocusRing {
+                    targetRadius: 10
+                    outset: 0
+                    visible: gotIt.visualFocus
+                }
             }
         }
     }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
+import Orlisk.About
 import Orlisk.Problems
 import Orlisk.Settings
 import Orlisk.Ui

@@ -1,5 +1,4 @@
 import QtQuick
-import Orlisk.Problems
 import Orlisk.Ui
 
 // The caption of a group of the about panel: a small icon and the group's title, grey.
@@ -11,7 +10,7 @@ Item {
 
     implicitHeight: label.implicitHeight
 
-    ProblemIcon {
+    Icon {
         id: glyph
         anchors.left: parent.left
         anchors.leftMargin: 6

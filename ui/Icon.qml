@@ -1,0 +1,343 @@
+import QtQuick
+import Orlisk.Ui
+
+// The program's icons: a `name` from the table below, drawn in one `color` (the disc of "goal-reached" keeps
+// a white tick) and scaled, centred, to the item's size. Each drawing is on a 24 × 24 grid, the window glyphs
+// "minimize", "maximize" and "close" on a 16 × 16 grid with strokes one unit of the item wide. Redrawn only
+// when the name, the colour or the size changes.
+//
+// Timer: play, pause, reset, skip, check, done, bolt, cup, target.
+// Navigation: timer, stats, settings (outlined), timer-filled, stats-filled, settings-filled (the selected
+// entry). Window: minimize, maximize, close.
+// Settings: chime, digital, pulse, marimba, zen (the alarm tones), info, listen.
+// Stats: clock (today), chart (all time), goal (the goal card), flag (daily goal open), goal-reached.
+// Problems: warning, folder.
+VectorIcon {
+    id: icon
+
+    property string name
+    property color color: "black"
+
+    implicitWidth: 24
+    implicitHeight: 24
+
+    onNameChanged: requestPaint()
+    onColorChanged: requestPaint()
+
+    readonly property var windowGlyphs: ["minimize", "maximize", "close"]
+
+    onDrawing: {
+        const ctx = getContext("2d")
+        ctx.reset()
+        const draw = drawings[icon.name]
+        if (!draw || width <= 0 || height <= 0)
+            return
+        const grid = windowGlyphs.indexOf(icon.name) >= 0 ? 16 : 24
+        const side = Math.min(width, height)
+        ctx.translate((width - side) / 2, (height - side) / 2)
+        ctx.scale(side / grid, side / grid)
+        ctx.fillStyle = icon.color
+        ctx.strokeStyle = icon.color
+        ctx.lineWidth = 2
+        ctx.lineCap = "round"
+        ctx.lineJoin = "round"
+        ctx.beginPath()
+        // One unit of the item, in grid units.
+        draw(ctx, grid / side)
+    }
+
+    function strokeLine(ctx, points, widthUnits) {
+        ctx.beginPath()
+        ctx.moveTo(points[0][0], points[0][1])
+        for (let i = 1; i < points.length; ++i)
+            ctx.lineTo(points[i][0], points[i][1])
+        ctx.lineWidth = widthUnits
+        ctx.stroke()
+    }
+
+    function fillPolygon(ctx, points) {
+        ctx.beginPath()
+        ctx.moveTo(points[0][0], points[0][1])
+        for (let i = 1; i < points.length; ++i)
+            ctx.lineTo(points[i][0], points[i][1])
+        ctx.closePath()
+        ctx.fill()
+        // A thin stroke of the same colour rounds the corners.
+        ctx.lineWidth = 1.4
+        ctx.stroke()
+    }
+
+    function circle(ctx, x, y, r) {
+        ctx.beginPath()
+        ctx.arc(x, y, r, 0, 2 * Math.PI)
+    }
+
+    // Rings of radius 9 and 5 around a bull's-eye of radius `dot`.
+    function target(ctx, dot) {
+        circle(ctx, 12, 12, 9)
+        ctx.lineWidth = 2
+        ctx.stroke()
+        circle(ctx, 12, 12, 5)
+        ctx.stroke()
+        circle(ctx, 12, 12, dot)
+        ctx.fill()
+    }
+
+    // A navigation glyph as SVG path data: stroked 1.8 units wide, or filled (even-odd, for the holes).
+    function outline(ctx, data) {
+        ctx.path = data
+        ctx.lineWidth = 1.8
+        ctx.stroke()
+    }
+    function solid(ctx, data) {
+        ctx.path = data
+        ctx.fillRule = Qt.OddEvenFill
+        ctx.fill()
+    }
+    // A window glyph as SVG path data, in square strokes one unit of the item wide.
+    function hairline(ctx, data, px) {
+        ctx.path = data
+        ctx.lineWidth = px
+        ctx.lineCap = "butt"
+        ctx.lineJoin = "miter"
+        ctx.stroke()
+    }
+
+    // A gear of eight teeth around a hole, as SVG path data.
+    function gearPath(outer, root, hole) {
+        const teeth = 8
+        const c = 12
+        const toothHalf = 0.21   // radians at the tip
+        const flankHalf = 0.30   // radians at the root
+        const at = (r, a) => (c + r * Math.sin(a)).toFixed(3) + " " + (c - r * Math.cos(a)).toFixed(3)
+        let d = ""
+        for (let i = 0; i < teeth; ++i) {
+            const a = i * 2 * Math.PI / teeth
+            d += (i === 0 ? "M" : "L") + at(root, a - flankHalf)
+            d += " L" + at(outer, a - toothHalf) + " L" + at(outer, a + toothHalf) + " L" + at(root, a + flankHalf)
+            const next = (i + 1) * 2 * Math.PI / teeth - flankHalf
+            d += " A" + root + " " + root + " 0 0 1 " + at(root, next)
+        }
+        d += " Z M" + (c - hole) + " " + c + " a" + hole + " " + hole + " 0 1 0 " + (2 * hole) + " 0"
+        d += " a" + hole + " " + hole + " 0 1 0 " + (-2 * hole) + " 0 Z"
+        return d
+    }
+
+    readonly property var drawings: ({
+        // The timer screen.
+        "play": ctx => fillPolygon(ctx, [[8, 5], [19, 12], [8, 19]]),
+        "pause": ctx => {
+            ctx.beginPath()
+            ctx.roundedRect(6, 5, 4, 14, 1.2, 1.2)
+            ctx.roundedRect(14, 5, 4, 14, 1.2, 1.2)
+            ctx.fill()
+        },
+        "reset": ctx => {
+            // A ring open at the upper left, its arrow at the top pointing back (anticlockwise).
+            ctx.beginPath()
+            ctx.arc(12, 13, 7, -Math.PI / 2, Math.PI * 1.12)
+            ctx.lineWidth = 2.2
+            ctx.stroke()
+            fillPolygon(ctx, [[8.6, 6], [12.6, 3.2], [12.6, 8.8]])
+        },
+        "skip": ctx => {
+            fillPolygon(ctx, [[6, 5.5], [15, 12], [6, 18.5]])
+            ctx.beginPath()
+            ctx.roundedRect(16.2, 5.5, 2.6, 13, 1, 1)
+            ctx.fill()
+        },
+        "check": ctx => strokeLine(ctx, [[5, 12.5], [10, 17.5], [19, 7]], 2.6),
+        "done": ctx => {
+            circle(ctx, 12, 12, 9)
+            ctx.lineWidth = 2
+            ctx.stroke()
+            strokeLine(ctx, [[8, 12.3], [11, 15.3], [16.3, 9.3]], 2)
+        },
+        "bolt": ctx => fillPolygon(ctx, [[13.5, 2.5], [5.5, 13.5], [11, 13.5], [10, 21.5], [18.5, 10], [13, 10]]),
+        "cup": ctx => {
+            ctx.beginPath()
+            ctx.moveTo(4, 9)
+            ctx.lineTo(16, 9)
+            ctx.lineTo(16, 13.5)
+            ctx.quadraticCurveTo(16, 18.5, 10, 18.5)
+            ctx.quadraticCurveTo(4, 18.5, 4, 13.5)
+            ctx.closePath()
+            ctx.fill()
+            ctx.beginPath()
+            ctx.arc(17, 12.2, 2.4, -Math.PI / 2, Math.PI / 2)
+            ctx.lineWidth = 1.8
+            ctx.stroke()
+            strokeLine(ctx, [[3, 21], [17, 21]], 1.8)
+            ctx.beginPath()
+            ctx.moveTo(8, 7)
+            ctx.quadraticCurveTo(6.8, 5.5, 8, 4)
+            ctx.quadraticCurveTo(9.2, 2.5, 8, 1.5)
+            ctx.moveTo(12, 7)
+            ctx.quadraticCurveTo(10.8, 5.5, 12, 4)
+            ctx.quadraticCurveTo(13.2, 2.5, 12, 1.5)
+            ctx.lineWidth = 1.5
+            ctx.stroke()
+        },
+        "target": ctx => target(ctx, 1.8),
+
+        // The navigation, and the window's buttons.
+        "timer": ctx => outline(ctx, "M4.5 13.5a7.5 7.5 0 1 0 15 0a7.5 7.5 0 1 0 -15 0Z M12 13.5V9.5 M9.5 2.5h5"
+                                     + " M12 2.5v3.5 M18.3 6.7l1.5-1.5"),
+        "timer-filled": ctx => solid(ctx, "M3.5 13.5a8.5 8.5 0 1 0 17 0a8.5 8.5 0 1 0 -17 0Z M11 8.5h2v6h-2Z"
+                                          + " M9 1.5h6v2h-6Z M11 3.5h2v1.6h-2Z M17.6 5.3l1.4-1.4 1.8 1.8-1.4 1.4Z"),
+        "stats": ctx => outline(ctx, "M3.5 12.4h3.4v7.6h-3.4Z M10.3 3.9h3.4v16.1h-3.4Z M17.1 8.4h3.4v11.6h-3.4Z"),
+        "stats-filled": ctx => solid(ctx, "M2.6 11.5h5.2v9h-5.2Z M9.4 3h5.2v17.5h-5.2Z M16.2 7.5h5.2v13h-5.2Z"),
+        "settings": ctx => outline(ctx, gearPath(10.1, 7.5, 3)),
+        "settings-filled": ctx => solid(ctx, gearPath(11, 8.3, 3.3)),
+        "minimize": (ctx, px) => hairline(ctx, "M3 8.5h10", px),
+        "maximize": (ctx, px) => hairline(ctx, "M3.5 3.5h9v9h-9Z", px),
+        "close": (ctx, px) => hairline(ctx, "M3.5 3.5L12.5 12.5 M12.5 3.5L3.5 12.5", px),
+
+        // The settings screen.
+        "chime": ctx => { // a bell
+            ctx.moveTo(6, 17)
+            ctx.lineTo(6, 11)
+            ctx.bezierCurveTo(6, 7.2, 8.6, 4.5, 12, 4.5)
+            ctx.bezierCurveTo(15.4, 4.5, 18, 7.2, 18, 11)
+            ctx.lineTo(18, 17)
+            ctx.moveTo(4, 17)
+            ctx.lineTo(20, 17)
+            ctx.moveTo(12, 2.5)
+            ctx.lineTo(12, 4.5)
+            ctx.stroke()
+            ctx.beginPath()
+            ctx.arc(12, 19.5, 1.8, 0, Math.PI * 2)
+            ctx.fill()
+        },
+        "digital": ctx => { // a square wave
+            ctx.moveTo(2, 16)
+            ctx.lineTo(6, 16)
+            ctx.lineTo(6, 8)
+            ctx.lineTo(10, 8)
+            ctx.lineTo(10, 16)
+            ctx.lineTo(14, 16)
+            ctx.lineTo(14, 8)
+            ctx.lineTo(18, 8)
+            ctx.lineTo(18, 16)
+            ctx.lineTo(22, 16)
+            ctx.stroke()
+        },
+        "pulse": ctx => { // a heartbeat trace
+            ctx.moveTo(2, 12)
+            ctx.lineTo(7, 12)
+            ctx.lineTo(9.5, 5)
+            ctx.lineTo(14, 19)
+            ctx.lineTo(16.5, 12)
+            ctx.lineTo(22, 12)
+            ctx.stroke()
+        },
+        "marimba": ctx => { // wooden bars, long to short
+            for (let i = 0; i < 4; ++i) {
+                const x = 4 + i * 5
+                ctx.moveTo(x, 4 + i * 2)
+                ctx.lineTo(x, 20 - i * 2)
+            }
+            ctx.stroke()
+        },
+        "zen": ctx => { // an open brush circle
+            ctx.arc(12, 12, 8, Math.PI * 0.65, Math.PI * 2.35)
+            ctx.stroke()
+        },
+        "info": ctx => { // "i" in a circle
+            ctx.arc(12, 12, 9, 0, Math.PI * 2)
+            ctx.moveTo(12, 11)
+            ctx.lineTo(12, 16.5)
+            ctx.stroke()
+            ctx.beginPath()
+            ctx.arc(12, 7.5, 1.3, 0, Math.PI * 2)
+            ctx.fill()
+        },
+        "listen": ctx => { // a loudspeaker with two waves
+            ctx.moveTo(3, 9.5)
+            ctx.lineTo(7, 9.5)
+            ctx.lineTo(12, 5)
+            ctx.lineTo(12, 19)
+            ctx.lineTo(7, 14.5)
+            ctx.lineTo(3, 14.5)
+            ctx.closePath()
+            ctx.stroke()
+            ctx.beginPath()
+            ctx.arc(12, 12, 4.5, -Math.PI / 4, Math.PI / 4)
+            ctx.stroke()
+            ctx.beginPath()
+            ctx.arc(12, 12, 8.5, -Math.PI / 4, Math.PI / 4)
+            ctx.stroke()
+        },
+
+        // The stats screen and the daily goal card.
+        "clock": ctx => {
+            circle(ctx, 12, 12, 9)
+            ctx.stroke()
+            ctx.beginPath()
+            ctx.moveTo(12, 7)
+            ctx.lineTo(12, 12)
+            ctx.lineTo(15.5, 14)
+            ctx.stroke()
+        },
+        "chart": ctx => {
+            ctx.moveTo(4, 20)
+            ctx.lineTo(20, 20)
+            ctx.stroke()
+            ctx.fillRect(5, 12, 3.5, 6)
+            ctx.fillRect(10.25, 8, 3.5, 10)
+            ctx.fillRect(15.5, 4, 3.5, 14)
+        },
+        // The timer's target with a smaller bull's-eye.
+        "goal": ctx => target(ctx, 1.6),
+        "flag": ctx => {
+            ctx.moveTo(6, 21)
+            ctx.lineTo(6, 4)
+            ctx.stroke()
+            ctx.beginPath()
+            ctx.moveTo(6, 4.5)
+            ctx.lineTo(18, 4.5)
+            ctx.lineTo(15, 8.75)
+            ctx.lineTo(18, 13)
+            ctx.lineTo(6, 13)
+            ctx.closePath()
+            ctx.stroke()
+        },
+        "goal-reached": ctx => { // a white tick on a disc
+            circle(ctx, 12, 12, 10)
+            ctx.fill()
+            ctx.strokeStyle = "#FFFFFF"
+            ctx.lineWidth = 2.4
+            ctx.beginPath()
+            ctx.moveTo(7.5, 12.5)
+            ctx.lineTo(10.5, 15.5)
+            ctx.lineTo(16.5, 9)
+            ctx.stroke()
+        },
+
+        // Problem reports.
+        "warning": ctx => { // a triangle with "!"
+            ctx.moveTo(12, 3.5)
+            ctx.lineTo(21.5, 20)
+            ctx.lineTo(2.5, 20)
+            ctx.closePath()
+            ctx.stroke()
+            ctx.beginPath()
+            ctx.moveTo(12, 9.5)
+            ctx.lineTo(12, 14)
+            ctx.stroke()
+            ctx.beginPath()
+            ctx.arc(12, 17, 1.2, 0, Math.PI * 2)
+            ctx.fill()
+        },
+        "folder": ctx => {
+            ctx.moveTo(3, 6.5)
+            ctx.lineTo(9.5, 6.5)
+            ctx.lineTo(11.5, 8.5)
+            ctx.lineTo(21, 8.5)
+            ctx.lineTo(21, 19)
+            ctx.lineTo(3, 19)
+            ctx.closePath()
+            ctx.stroke()
+        }
+    })
+}
