@@ -37,7 +37,7 @@ AppRoot::AppRoot(const Services &services, QObject *parent)
     connect(m_settings.get(), &SettingsController::settingsChanged, m_focusTimer.get(), &FocusTimer::applySettings);
     // The log reloads when the timer's count of stored records moved.
     m_sessionLog->syncWithTimer(m_focusTimer->savedRecordCount());
-    connect(m_focusTimer.get(), &FocusTimer::changed, m_sessionLog.get(),
+    connect(m_focusTimer.get(), &FocusTimer::savedRecordCountChanged, m_sessionLog.get(),
             [this] { m_sessionLog->syncWithTimer(m_focusTimer->savedRecordCount()); });
     // The figures follow the date: the log watches midnight itself; a settings change (the language among
     // them) and the program becoming active again (after a sleep, say) work them out afresh.
