@@ -118,7 +118,6 @@ FocusScope {
         id: timerPageComponent
         TimerPage {
             objectName: "timerPage"
-            anchors.fill: parent
             focus: true
             timer: screen.timer
             controller: screen.controller
@@ -135,7 +134,6 @@ FocusScope {
         id: phaseEndComponent
         PhaseEndPage {
             objectName: "phaseEndPage"
-            anchors.fill: parent
             focus: true
             timer: screen.timer
             controller: screen.controller
