@@ -7,9 +7,9 @@ import Orlisk.Settings
 import Orlisk.Stats
 import Orlisk.Ui
 
-// The timer screen: the timer page while no phase end waits, the end-of-phase page while one does. Each
-// page is built afresh every time it appears (the loader of the two follows `phaseEndPending`). The screen keeps no state of its own beyond its animations,
-// its snack bar and the "Well done" dialog.
+// The timer screen: the timer page while no phase end waits, the end-of-phase page while one does (the
+// page view follows `phaseEndPending`). Each page is built afresh every time it appears. The screen keeps
+// no state of its own beyond its animations, its snack bar and the "Well done" dialog.
 //
 // Keyboard: Space starts and pauses on the timer page (a focused button takes Space for itself); Esc closes
 // the dialog, and on the end-of-phase page dismisses it; Tab moves a visible focus.
