@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <memory>
+#include <vector>
 #include <execinfo.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -201,16 +203,19 @@ void onFatalSignal(int signal, siginfo_t *info, void *)
     errno = savedErrno;
 }
 
-// A copy of the current parts with one change, published whole. The old copy is left alone (a handler may be
-// reading it); these change a handful of times per run.
+// A copy of the current parts with one change, published whole. The old copy is kept for the rest of the run
+// (a handler may be reading it), listed so that it stays reachable; these change a handful of times per run.
 template <typename Change>
 void publish(Change change)
 {
-    auto *next = new Parts;
+    static std::vector<std::unique_ptr<const Parts>> retired;
+    auto next = std::make_unique<Parts>();
     if (const Parts *current = g_parts.load(std::memory_order_acquire))
         *next = *current;
     change(*next);
-    g_parts.store(next, std::memory_order_release);
+    const Parts *published = next.release();
+    if (const Parts *previous = g_parts.exchange(published, std::memory_order_acq_rel))
+        retired.emplace_back(previous);
 }
 
 } // namespace
