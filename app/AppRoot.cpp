@@ -4,17 +4,77 @@
 #include "SystemInfo.h"
 
 #include "DayTimer.h"
+#include "ExecutablePath.h"
+#include "MainWindow.h"
 #include "PreciseTicker.h"
 #include "SettingsController.h"
+#include "SingleInstanceGuard.h"
 #include "SteadyClock.h"
 #include "SystemClock.h"
 #include "SystemColorScheme.h"
+#include "SystemLaunchAtStartup.h"
 #include "TimerOutlets.h"
 
+#include <QClipboard>
+#include <QDesktopServices>
 #include <QGuiApplication>
 
-AppRoot::AppRoot(const Services &services, QObject *parent)
-    : QObject(parent)
+// The system's implementations behind the program's root.
+struct AppRoot::SystemParts
+{
+    std::unique_ptr<SoundService> sound;
+    SystemColorScheme colorScheme;
+    SystemLaunchAtStartup launchAtStartup{executablePath()};
+    std::unique_ptr<MainWindow> mainWindow;
+    std::unique_ptr<MainWindowActivator> windowActivator;
+};
+
+std::unique_ptr<SoundService> AppRoot::makeSystemSound()
+{
+    return std::make_unique<SoundService>(createSystemPlayerBackend());
+}
+
+std::unique_ptr<AppRoot> AppRoot::forSystem(const Startup &startup, std::unique_ptr<SoundService> sound)
+{
+    auto parts = std::make_unique<SystemParts>();
+    parts->sound = std::move(sound);
+    // The window service. The frame builds the window hidden; the service gives it its start-up options and
+    // is the only one that shows it.
+    parts->mainWindow = std::make_unique<MainWindow>(*startup.store);
+    // A later launch brings this window forward (before the window is shown, start-up shows it anyway).
+    connect(startup.guard, &SingleInstanceGuard::launchReceived, parts->mainWindow.get(),
+            &MainWindow::showOnSecondLaunch);
+    parts->windowActivator = std::make_unique<MainWindowActivator>(*parts->mainWindow);
+    const Services services{.store = startup.store,
+                            .sound = parts->sound.get(),
+                            .startup = &parts->launchAtStartup,
+                            .colorScheme = &parts->colorScheme,
+                            .window = parts->windowActivator.get(),
+                            .crashLog = startup.crashLog,
+                            .problemOutlets = {.openLink = &QDesktopServices::openUrl,
+                                               .copyToClipboard = [](const QString &text) {
+                                                   QGuiApplication::clipboard()->setText(text);
+                                               }}};
+    return std::unique_ptr<AppRoot>(new AppRoot(std::move(parts), services));
+}
+
+bool AppRoot::systemSchemeDark()
+{
+    return SystemColorScheme().dark();
+}
+
+MainWindow *AppRoot::mainWindow() const
+{
+    return m_system ? m_system->mainWindow.get() : nullptr;
+}
+
+AppRoot::AppRoot(const Services &services, QObject *parent) : AppRoot(nullptr, services)
+{
+    setParent(parent);
+}
+
+AppRoot::AppRoot(std::unique_ptr<SystemParts> parts, const Services &services)
+    : m_system(std::move(parts))
     , m_services(services)
     , m_errorReporter(std::make_unique<ErrorReporter>(services.crashLog))
     , m_problemReports(services.crashLog ? std::make_unique<ProblemReports>(
@@ -37,7 +97,7 @@ AppRoot::AppRoot(const Services &services, QObject *parent)
     connect(m_settings.get(), &SettingsController::settingsChanged, m_focusTimer.get(), &FocusTimer::applySettings);
     // The log reloads when the timer's count of stored records moved.
     m_sessionLog->syncWithTimer(m_focusTimer->savedRecordCount());
-    connect(m_focusTimer.get(), &FocusTimer::changed, m_sessionLog.get(),
+    connect(m_focusTimer.get(), &FocusTimer::savedRecordCountChanged, m_sessionLog.get(),
             [this] { m_sessionLog->syncWithTimer(m_focusTimer->savedRecordCount()); });
     // The figures follow the date: the log watches midnight itself; a settings change (the language among
     // them) and the program becoming active again (after a sleep, say) work them out afresh.

@@ -7,7 +7,9 @@
 
 class CrashLog;
 class LaunchAtStartup;
+class MainWindow;
 class PreferenceStore;
+class SingleInstanceGuard;
 #include "ErrorReporter.h"
 #include "FocusTimer.h"
 #include "ProblemReports.h"
@@ -23,7 +25,8 @@ class QtDayTimer;
 class SystemColorScheme;
 
 // The composition root: owns the program's long-lived objects, wires them to each other and hands them to
-// the user interface. Nothing below it picks a concrete implementation of a service.
+// the user interface. It is the one place that picks a concrete implementation of a service (the system's,
+// in `forSystem`); nothing below it does.
 class AppRoot : public QObject
 {
     Q_OBJECT
@@ -49,8 +52,29 @@ public:
         ProblemReports::Outlets problemOutlets;  // where "Send to us" opens its mail and copies the report
     };
 
+    // What start-up made before the window, for the program's own root.
+    struct Startup
+    {
+        PreferenceStore *store = nullptr;      // open; required
+        SingleInstanceGuard *guard = nullptr;  // required: a later launch brings the window forward
+        CrashLog *crashLog = nullptr;          // may be null
+    };
+
+    // The given services, owned by the caller (tests give stand-ins).
     explicit AppRoot(const Services &services, QObject *parent = nullptr);
     ~AppRoot() override;
+
+    // The program's sound service, with the system's player back end. Start-up makes the chosen alarm's sound
+    // file with it before anything can end a phase, then hands it to `forSystem`.
+    [[nodiscard]] static std::unique_ptr<SoundService> makeSystemSound();
+    // The program's root: the window service and the system's colour scheme, start with the system, window
+    // and links, around the given store and sound service.
+    [[nodiscard]] static std::unique_ptr<AppRoot> forSystem(const Startup &startup, std::unique_ptr<SoundService> sound);
+    // Whether the system's colour scheme is dark, for a window shown before any root exists.
+    [[nodiscard]] static bool systemSchemeDark();
+
+    // The window service; null unless made by `forSystem`.
+    [[nodiscard]] MainWindow *mainWindow() const;
 
     [[nodiscard]] SettingsController *settingsController() const { return m_settings.get(); }
     [[nodiscard]] FocusTimer *focusTimer() const { return m_focusTimer.get(); }
@@ -65,6 +89,11 @@ signals:
     void systemDarkChanged();
 
 private:
+    struct SystemParts;
+    AppRoot(std::unique_ptr<SystemParts> parts, const Services &services);
+
+    // First: what the services below point to outlives them.
+    std::unique_ptr<SystemParts> m_system;
     Services m_services;
     std::unique_ptr<ErrorReporter> m_errorReporter;
     std::unique_ptr<ProblemReports> m_problemReports;

@@ -7,29 +7,25 @@
 #include "ErrorHooks.h"
 #include "StartupFailure.h"
 #include "SystemInfo.h"
-#include "TimerOutlets.h"
-#include "ExecutablePath.h"
 #include "InterfaceLanguage.h"
 #include "MainWindow.h"
 #include "PreferenceStore.h"
 #include "SettingsController.h"
 #include "SingleInstanceGuard.h"
 #include "SoundService.h"
-#include "SystemColorScheme.h"
-#include "SystemLaunchAtStartup.h"
 
-#include <QClipboard>
-#include <QDesktopServices>
-#include <QEventLoop>
 #include <QFile>
-#include <QFutureWatcher>
+#include <QFuture>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryFile>
+#include <QTimer>
 
+#include <exception>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #ifdef Q_OS_WIN
@@ -52,28 +48,15 @@ std::optional<QString> checkDataFolder(const QString &folder)
     return std::nullopt;
 }
 
-// Waits for the store's load with the event loop running, since the load finishes on this thread. The
-// system's error text when the file exists but cannot be read.
-std::optional<QString> openStore(PreferenceStore &store)
+// The system's error text for a store whose load failed with `error`: the file exists but cannot be read.
+QString storeOpenError(const PreferenceStore &store, const std::exception &error)
 {
-    QFuture<void> opened = store.open();
-    QFutureWatcher<void> watcher;
-    QEventLoop loop;
-    QObject::connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(opened);
-    if (!opened.isFinished())
-        loop.exec();
-    try {
-        opened.waitForFinished();
-        return std::nullopt;
-    } catch (const std::exception &error) {
-        qCCritical(lcApp) << "opening the preferences failed:" << error.what();
-        // The store's message names the path too; the window shows the system's text on its own.
-        QFile file(store.filePath());
-        if (!file.open(QIODevice::ReadOnly))
-            return file.errorString();
-        return QString::fromLocal8Bit(error.what());
-    }
+    qCCritical(lcApp) << "opening the preferences failed:" << error.what();
+    // The store's message names the path too; the window shows the system's text on its own.
+    QFile file(store.filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    return QString::fromLocal8Bit(error.what());
 }
 
 // The user-visible text for a launch that the single-instance guard refused.
@@ -92,10 +75,98 @@ QString refusedLaunchText(const SingleInstanceGuard &guard)
 int refuseToStart(QGuiApplication &app, const QString &reason, const QString &systemError, const QString &path,
                   bool pathIsFolder)
 {
-    const SystemColorScheme colorScheme;
-    StartupFailure failure(reason, systemError, path, pathIsFolder, colorScheme.dark());
+    StartupFailure failure(reason, systemError, path, pathIsFolder, AppRoot::systemSchemeDark());
     return showStartupFailure(app, failure);
 }
+
+// The start-up steps that wait for work off this thread, each going on from the one before on the program's
+// one event loop: the store's load, then the chosen alarm's sound file, then the application root and the
+// window. What they make lives as long as the event loop runs.
+class Launch
+{
+public:
+    Launch(QGuiApplication &app, CrashLog *crashLog, SingleInstanceGuard &guard, const QString &folder)
+        : m_app(app)
+        , m_crashLog(crashLog)
+        , m_guard(guard)
+        , m_store(folder + QStringLiteral("/preferences.json"))
+    {
+    }
+
+    void start()
+    {
+        m_store.open().then(&m_store, [this](QFuture<void> opened) { storeOpened(opened); });
+    }
+
+    // The program's exit code, from the event loop's.
+    [[nodiscard]] int exitCode(int loopCode) const { return m_failure ? 1 : loopCode; }
+
+private:
+    void storeOpened(QFuture<void> opened)
+    {
+        try {
+            opened.waitForFinished();
+        } catch (const std::exception &error) {
+            // The file exists but cannot be read (permissions, the disk): running on an empty store would hide
+            // the problem, and writing would replace the user's data. Starting is refused, the file left
+            // untouched.
+            m_failure = std::make_unique<StartupFailure>(StartupFailure::unreadableStoreText(),
+                                                         storeOpenError(m_store, error), m_store.filePath(), false,
+                                                         AppRoot::systemSchemeDark());
+            m_failureWindow = openStartupFailureWindow(*m_failure);
+            if (!m_failureWindow)
+                QCoreApplication::exit(1);
+            return;
+        }
+        QObject::connect(&m_app, &QCoreApplication::aboutToQuit, &m_store, &PreferenceStore::flush);
+
+        // The chosen alarm's sound file is made before anything can end a phase.
+        m_sound = AppRoot::makeSystemSound();
+        m_sound->setAlarmTone(loadSettings(m_store).alarmTone(), [this] {
+            QTimer::singleShot(0, m_sound.get(), [this] { openWindow(); });
+        });
+    }
+
+    void openWindow()
+    {
+        m_root = AppRoot::forSystem({.store = &m_store, .guard = &m_guard, .crashLog = m_crashLog}, std::move(m_sound));
+        MainWindow *mainWindow = m_root->mainWindow();
+
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        watchQmlErrors(*m_engine);
+        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        // The stored language's catalogue before the first text is made; the frame follows later changes.
+        InterfaceLanguage::apply(m_root->settingsController()->settings().lang(), m_engine.get());
+        m_engine->setInitialProperties({{QStringLiteral("appRoot"), QVariant::fromValue(m_root.get())},
+                                        {QStringLiteral("mainWindow"), QVariant::fromValue(mainWindow)}});
+        QObject::connect(m_engine.get(), &QQmlApplicationEngine::objectCreationFailed, &m_app,
+                         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+        m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Orlisk/App/Main.qml")));
+        auto *window = m_engine->rootObjects().isEmpty()
+                           ? nullptr
+                           : qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+        if (!window) {
+            QCoreApplication::exit(1);
+            return;
+        }
+        // The start-up window options, then the placing and showing, which runs alongside the first frames.
+        mainWindow->attach(window);
+        mainWindow->showWindowAtStart();
+    }
+
+    QGuiApplication &m_app;
+    CrashLog *m_crashLog;
+    SingleInstanceGuard &m_guard;
+    PreferenceStore m_store;
+    std::unique_ptr<StartupFailure> m_failure;
+    std::unique_ptr<QQmlApplicationEngine> m_failureWindow;
+    // Until the root takes it.
+    std::unique_ptr<SoundService> m_sound;
+    std::unique_ptr<AppRoot> m_root;
+    // Last: the window goes first, while everything it shows still exists.
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+};
 
 } // namespace
 
@@ -149,65 +220,7 @@ int runApplication(QGuiApplication &app)
         return refuseToStart(app, refusedLaunchText(guard), guard.problem(), folder, true);
     }
 
-    PreferenceStore store(folder + QStringLiteral("/preferences.json"));
-    if (const std::optional<QString> error = openStore(store)) {
-        // The file exists but cannot be read (permissions, the disk): running on an empty store would hide the
-        // problem, and writing would replace the user's data. Starting is refused, the file left untouched.
-        return refuseToStart(app, StartupFailure::unreadableStoreText(), *error, store.filePath(), false);
-    }
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &store, &PreferenceStore::flush);
-
-    // The chosen alarm's sound file is made before anything can end a phase.
-    SoundService sound;
-    {
-        QEventLoop loop;
-        bool ready = false;
-        sound.setAlarmTone(loadSettings(store).alarmTone(), [&] {
-            ready = true;
-            loop.quit();
-        });
-        if (!ready)
-            loop.exec();
-    }
-
-    // The window service. The frame builds the window hidden; the service gives it its start-up options
-    // and is the only one that shows it.
-    MainWindow mainWindow(store);
-    // A later launch brings this window forward (before the window is shown, start-up shows it anyway).
-    QObject::connect(&guard, &SingleInstanceGuard::launchReceived, &mainWindow, &MainWindow::showOnSecondLaunch);
-
-    SystemColorScheme colorScheme;
-    SystemLaunchAtStartup launchAtStartup(executablePath());
-    MainWindowActivator windowActivator(mainWindow);
-    AppRoot root({.store = &store,
-                  .sound = &sound,
-                  .startup = &launchAtStartup,
-                  .colorScheme = &colorScheme,
-                  .window = &windowActivator,
-                  .crashLog = crashLog,
-                  .problemOutlets = {.openLink = &QDesktopServices::openUrl,
-                                     .copyToClipboard = [](const QString &text) {
-                                         QGuiApplication::clipboard()->setText(text);
-                                     }}});
-
-    QQuickStyle::setStyle(QStringLiteral("Material"));
-    QQmlApplicationEngine engine;
-    watchQmlErrors(engine);
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    // The stored language's catalogue before the first text is made; the frame follows later changes.
-    InterfaceLanguage::apply(root.settingsController()->settings().lang(), &engine);
-    engine.setInitialProperties({{QStringLiteral("appRoot"), QVariant::fromValue(&root)},
-                                 {QStringLiteral("mainWindow"), QVariant::fromValue(&mainWindow)}});
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(1); },
-                     Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orlisk/App/Main.qml")));
-    auto *window = engine.rootObjects().isEmpty() ? nullptr
-                                                  : qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
-    if (!window)
-        return 1;
-
-    // The start-up window options, then the placing and showing, which runs alongside the first frames.
-    mainWindow.attach(window);
-    mainWindow.showWindowAtStart();
-    return app.exec();
+    Launch launch(app, crashLog, guard, folder);
+    launch.start();
+    return launch.exitCode(app.exec());
 }

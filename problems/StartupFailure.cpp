@@ -56,15 +56,22 @@ QString StartupFailure::unwritableFolderText()
               "sessions. Check that the folder can be written to, then start the program again.");
 }
 
-int showStartupFailure(QGuiApplication &app, StartupFailure &failure)
+std::unique_ptr<QQmlApplicationEngine> openStartupFailureWindow(StartupFailure &failure)
 {
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    engine.setInitialProperties({{QStringLiteral("failure"), QVariant::fromValue(&failure)}});
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orlisk/Problems/StartupFailureWindow.qml")));
-    if (engine.rootObjects().isEmpty())
-        return 1;
-    app.exec();
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine->setInitialProperties({{QStringLiteral("failure"), QVariant::fromValue(&failure)}});
+    engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Orlisk/Problems/StartupFailureWindow.qml")));
+    if (engine->rootObjects().isEmpty())
+        return nullptr;
+    return engine;
+}
+
+int showStartupFailure(QGuiApplication &app, StartupFailure &failure)
+{
+    const std::unique_ptr<QQmlApplicationEngine> window = openStartupFailureWindow(failure);
+    if (window)
+        app.exec();
     return 1;
 }

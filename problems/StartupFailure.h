@@ -5,8 +5,10 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <memory>
 
 class QGuiApplication;
+class QQmlApplicationEngine;
 class QUrl;
 
 // Why the program cannot start, for the window that says so: what failed (in the user's language), the
@@ -49,5 +51,10 @@ private:
     OpenLink m_openLink;
 };
 
-// Shows the start-up failure window until the user closes it or presses "Quit"; returns the exit code (1).
+// Opens the start-up failure window, on the running event loop; closing it or pressing "Quit" ends the
+// program. Null when the window could not be made. `failure` must outlive the engine.
+std::unique_ptr<QQmlApplicationEngine> openStartupFailureWindow(StartupFailure &failure);
+
+// Shows the start-up failure window until the user closes it or presses "Quit", as the program's event loop
+// (before any other has run); returns the exit code (1).
 int showStartupFailure(QGuiApplication &app, StartupFailure &failure);

@@ -48,7 +48,8 @@ public:
     using Done = std::function<void(PlayOutcome)>;
 
     // `soundFolder`: where the WAV files are kept (by default the user's own sound folder, see AppPaths.h).
-    explicit SoundService(std::shared_ptr<const SoundPlayerBackend> backend = createSystemPlayerBackend(),
+    // `backend`: the player back end; the program's composition picks the system's (createSystemPlayerBackend).
+    explicit SoundService(std::shared_ptr<const SoundPlayerBackend> backend,
                           QString soundFolder = ::soundFolder(), QObject *parent = nullptr);
     ~SoundService() override;
 

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 #include <limits>
 
 namespace {
@@ -45,6 +46,9 @@ FocusTimer::FocusTimer(SettingsController &settings, const Clock &clock, const S
     , m_openSession(settings.settings().openSession())
 {
     resetPhaseLength();
+    // What is read from the settings at the moment of use (the cycle, the next phase) follows a change at once,
+    // whether or not the change can be applied now.
+    connect(&settings, &SettingsController::settingsChanged, this, &FocusTimer::notify);
 }
 
 FocusTimer::~FocusTimer()
@@ -97,6 +101,65 @@ int FocusTimer::openElapsedSeconds() const
         return m_openAccumulatedSeconds;
     return secondsField(qint64(m_openAccumulatedSeconds)
                         + std::max<qint64>(0, wholeSeconds(*m_openSegmentStart, steadyNow())));
+}
+
+int FocusTimer::cycleSessionsDone() const
+{
+    // A stored cycle length is used within 1 to 99.
+    return m_savedRecordCount % settings().sessionsPerCycle();
+}
+
+FocusTimer::Shown FocusTimer::shown() const
+{
+    return {.phase = phaseIndex(),
+            .onBreak = onBreak(),
+            .remainingSeconds = m_remainingSeconds,
+            .phaseLengthSeconds = m_phaseLengthSeconds,
+            .running = m_running,
+            .phaseEndPending = m_phaseEndPending,
+            .phaseEndRecorded = m_phaseEndRecorded,
+            .savedRecordCount = m_savedRecordCount,
+            .cycleSessionsDone = cycleSessionsDone(),
+            .openSession = m_openSession,
+            .openElapsedSeconds = openElapsedSeconds(),
+            .canApplySettingsNow = canApplySettingsNow(),
+            .isJustFiveOffered = isJustFiveOffered(),
+            .justFiveTargetSeconds = m_justFiveTargetSeconds,
+            .justFiveReachedAt = justFiveReachedAtDateTime(),
+            .justFiveSecondsSinceReached = justFiveSecondsSinceReached(),
+            .nextPhaseType = nextPhaseTypeIndex(),
+            .autoStartRemainingSeconds = m_autoStartRemainingSeconds,
+            .autoStartPending = autoStartPending()};
+}
+
+void FocusTimer::notify()
+{
+    const Shown now = shown();
+    const Shown was = std::exchange(m_shown, now);
+    const auto moved = [this](const auto &value, const auto &before, void (FocusTimer::*signal)()) {
+        if (value != before)
+            emit(this->*signal)();
+    };
+    moved(now.phase, was.phase, &FocusTimer::phaseChanged);
+    moved(now.onBreak, was.onBreak, &FocusTimer::onBreakChanged);
+    moved(now.remainingSeconds, was.remainingSeconds, &FocusTimer::remainingSecondsChanged);
+    moved(now.phaseLengthSeconds, was.phaseLengthSeconds, &FocusTimer::phaseLengthSecondsChanged);
+    moved(now.running, was.running, &FocusTimer::runningChanged);
+    moved(now.phaseEndPending, was.phaseEndPending, &FocusTimer::phaseEndPendingChanged);
+    moved(now.phaseEndRecorded, was.phaseEndRecorded, &FocusTimer::phaseEndRecordedChanged);
+    moved(now.savedRecordCount, was.savedRecordCount, &FocusTimer::savedRecordCountChanged);
+    moved(now.cycleSessionsDone, was.cycleSessionsDone, &FocusTimer::cycleSessionsDoneChanged);
+    moved(now.openSession, was.openSession, &FocusTimer::openSessionChanged);
+    moved(now.openElapsedSeconds, was.openElapsedSeconds, &FocusTimer::openElapsedSecondsChanged);
+    moved(now.canApplySettingsNow, was.canApplySettingsNow, &FocusTimer::canApplySettingsNowChanged);
+    moved(now.isJustFiveOffered, was.isJustFiveOffered, &FocusTimer::isJustFiveOfferedChanged);
+    moved(now.justFiveTargetSeconds, was.justFiveTargetSeconds, &FocusTimer::justFiveTargetSecondsChanged);
+    moved(now.justFiveReachedAt, was.justFiveReachedAt, &FocusTimer::justFiveReachedChanged);
+    moved(now.justFiveSecondsSinceReached, was.justFiveSecondsSinceReached,
+          &FocusTimer::justFiveSecondsSinceReachedChanged);
+    moved(now.nextPhaseType, was.nextPhaseType, &FocusTimer::nextPhaseTypeChanged);
+    moved(now.autoStartRemainingSeconds, was.autoStartRemainingSeconds, &FocusTimer::autoStartRemainingSecondsChanged);
+    moved(now.autoStartPending, was.autoStartPending, &FocusTimer::autoStartPendingChanged);
 }
 
 bool FocusTimer::canApplySettingsNow() const
@@ -366,7 +429,7 @@ void FocusTimer::endPhase()
     clearJustFive();
 
     if (!(endedWork && m_phaseStartedAt)) {
-        finishPhaseEnd(endedWork);
+        finishPhaseEnd(endedWork, false);
         return;
     }
     QPointer self(this);
@@ -382,24 +445,25 @@ void FocusTimer::endPhase()
             return;
         }
         ++self->m_savedRecordCount;
-        self->finishPhaseEnd(endedWork);
+        self->finishPhaseEnd(endedWork, true);
     });
 }
 
 // The rest of a phase end, once its work (if any) is recorded.
-void FocusTimer::finishPhaseEnd(bool endedWork)
+void FocusTimer::finishPhaseEnd(bool endedWork, bool recorded)
 {
     m_phaseStartedAt.reset();
     QPointer self(this);
-    const auto afterAlarm = [self] {
+    const auto afterAlarm = [self, recorded] {
         if (!self)
             return;
         self->m_endingPhase = false;
         self->m_phaseEndPending = true;
+        self->m_phaseEndRecorded = recorded;
         self->m_phase = self->nextPhaseType();
         self->m_phaseLengthSeconds = self->m_remainingSeconds = self->phaseMinutes(self->m_phase) * 60;
         self->armAutoStart();
-        // One notification: the pending page, the new phase and the new count together.
+        // Notified together: the pending page, the new phase and the new count.
         self->notify();
         if (self->m_outlets.window)
             self->m_outlets.window->bringToFront([] {});

@@ -45,37 +45,46 @@ Q_ENUM_NS(Value)
 // cancels it. With both settings off nothing ever starts by itself.
 //
 // Settings are read from the controller at the moment of use; `applySettings` reshapes the timer only while
-// nothing is under way (`canApplySettingsNow`). Every change is followed by exactly one `changed`.
-// Nothing is persisted.
+// nothing is under way (`canApplySettingsNow`). After every change, each property whose value moved sends
+// its own notification, once. Nothing is persisted.
 class FocusTimer : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("owned by the application root")
 
+    // Each property has its own notification, sent only when its value moved: a tick of a countdown moves
+    // the remaining seconds alone.
     // SessionType index of the current phase; always work in open-session mode.
-    Q_PROPERTY(int phase READ phaseIndex NOTIFY changed)
-    Q_PROPERTY(int remainingSeconds READ remainingSeconds NOTIFY changed)
-    Q_PROPERTY(int phaseLengthSeconds READ phaseLengthSeconds NOTIFY changed)
-    Q_PROPERTY(bool running READ running NOTIFY changed)
-    Q_PROPERTY(bool phaseEndPending READ phaseEndPending NOTIFY changed)
-    Q_PROPERTY(int savedRecordCount READ savedRecordCount NOTIFY changed)
-    Q_PROPERTY(bool openSession READ openSession NOTIFY changed)
-    Q_PROPERTY(int openElapsedSeconds READ openElapsedSeconds NOTIFY changed)
-    Q_PROPERTY(bool canApplySettingsNow READ canApplySettingsNow NOTIFY changed)
-    Q_PROPERTY(bool isJustFiveOffered READ isJustFiveOffered NOTIFY changed)
+    Q_PROPERTY(int phase READ phaseIndex NOTIFY phaseChanged)
+    // A countdown's break is loaded (short or long); never in open-session mode.
+    Q_PROPERTY(bool onBreak READ onBreak NOTIFY onBreakChanged)
+    Q_PROPERTY(int remainingSeconds READ remainingSeconds NOTIFY remainingSecondsChanged)
+    Q_PROPERTY(int phaseLengthSeconds READ phaseLengthSeconds NOTIFY phaseLengthSecondsChanged)
+    Q_PROPERTY(bool running READ running NOTIFY runningChanged)
+    Q_PROPERTY(bool phaseEndPending READ phaseEndPending NOTIFY phaseEndPendingChanged)
+    // The phase whose end is pending was work and its record was stored.
+    Q_PROPERTY(bool phaseEndRecorded READ phaseEndRecorded NOTIFY phaseEndRecordedChanged)
+    Q_PROPERTY(int savedRecordCount READ savedRecordCount NOTIFY savedRecordCountChanged)
+    // The work records of this run since the last long break: the filled places of the cycle.
+    Q_PROPERTY(int cycleSessionsDone READ cycleSessionsDone NOTIFY cycleSessionsDoneChanged)
+    Q_PROPERTY(bool openSession READ openSession NOTIFY openSessionChanged)
+    Q_PROPERTY(int openElapsedSeconds READ openElapsedSeconds NOTIFY openElapsedSecondsChanged)
+    Q_PROPERTY(bool canApplySettingsNow READ canApplySettingsNow NOTIFY canApplySettingsNowChanged)
+    Q_PROPERTY(bool isJustFiveOffered READ isJustFiveOffered NOTIFY isJustFiveOfferedChanged)
     // 300 after a "Just 5 minutes" start until the five minutes are reached, else 0.
-    Q_PROPERTY(int justFiveTargetSeconds READ justFiveTargetSeconds NOTIFY changed)
-    Q_PROPERTY(bool justFiveReached READ justFiveReached NOTIFY changed)
+    Q_PROPERTY(int justFiveTargetSeconds READ justFiveTargetSeconds NOTIFY justFiveTargetSecondsChanged)
+    Q_PROPERTY(bool justFiveReached READ justFiveReached NOTIFY justFiveReachedChanged)
     // Invalid when the five minutes were not reached.
-    Q_PROPERTY(QDateTime justFiveReachedAt READ justFiveReachedAtDateTime NOTIFY changed)
+    Q_PROPERTY(QDateTime justFiveReachedAt READ justFiveReachedAtDateTime NOTIFY justFiveReachedChanged)
     // Whole seconds since the five minutes were reached, by the steady clock; -1 when they were not.
-    Q_PROPERTY(int justFiveSecondsSinceReached READ justFiveSecondsSinceReached NOTIFY changed)
+    Q_PROPERTY(int justFiveSecondsSinceReached READ justFiveSecondsSinceReached
+                   NOTIFY justFiveSecondsSinceReachedChanged)
     // SessionType index of the phase that follows the current one.
-    Q_PROPERTY(int nextPhaseType READ nextPhaseTypeIndex NOTIFY changed)
+    Q_PROPERTY(int nextPhaseType READ nextPhaseTypeIndex NOTIFY nextPhaseTypeChanged)
     // Seconds until the next phase starts by itself; 0 when it will not.
-    Q_PROPERTY(int autoStartRemainingSeconds READ autoStartRemainingSeconds NOTIFY changed)
-    Q_PROPERTY(bool autoStartPending READ autoStartPending NOTIFY changed)
+    Q_PROPERTY(int autoStartRemainingSeconds READ autoStartRemainingSeconds NOTIFY autoStartRemainingSecondsChanged)
+    Q_PROPERTY(bool autoStartPending READ autoStartPending NOTIFY autoStartPendingChanged)
     Q_PROPERTY(int autoStartDelaySeconds READ autoStartDelaySeconds CONSTANT)
 
 public:
@@ -109,7 +118,10 @@ public:
     [[nodiscard]] int phaseLengthSeconds() const { return m_phaseLengthSeconds; }
     [[nodiscard]] bool running() const { return m_running; }
     [[nodiscard]] bool phaseEndPending() const { return m_phaseEndPending; }
+    [[nodiscard]] bool phaseEndRecorded() const { return m_phaseEndRecorded; }
     [[nodiscard]] int savedRecordCount() const { return m_savedRecordCount; }
+    [[nodiscard]] bool onBreak() const { return !m_openSession && m_phase != SessionType::work; }
+    [[nodiscard]] int cycleSessionsDone() const;
     [[nodiscard]] bool openSession() const { return m_openSession; }
     [[nodiscard]] std::optional<LocalTime> phaseStartedAt() const { return m_phaseStartedAt; }
     [[nodiscard]] int openAccumulatedSeconds() const { return m_openAccumulatedSeconds; }
@@ -164,8 +176,25 @@ public:
     Q_INVOKABLE void startNextPhase();
 
 signals:
-    // The one notification of every change of the fields above.
-    void changed();
+    void phaseChanged();
+    void onBreakChanged();
+    void remainingSecondsChanged();
+    void phaseLengthSecondsChanged();
+    void runningChanged();
+    void phaseEndPendingChanged();
+    void phaseEndRecordedChanged();
+    void savedRecordCountChanged();
+    void cycleSessionsDoneChanged();
+    void openSessionChanged();
+    void openElapsedSecondsChanged();
+    void canApplySettingsNowChanged();
+    void isJustFiveOfferedChanged();
+    void justFiveTargetSecondsChanged();
+    void justFiveReachedChanged();
+    void justFiveSecondsSinceReachedChanged();
+    void nextPhaseTypeChanged();
+    void autoStartRemainingSecondsChanged();
+    void autoStartPendingChanged();
     // A work record could not be stored; `what` is for the error log.
     void failed(const QString &what);
     // `finishOpenSession` completed; `recorded`: a record of `minutes` whole minutes was stored (false:
@@ -176,7 +205,32 @@ private:
     [[nodiscard]] AppSettings settings() const;
     [[nodiscard]] LocalTime now() const { return m_clock.now(); }
     [[nodiscard]] qint64 steadyNow() const;
-    void notify() { emit changed(); }
+    // The values of the properties as last notified.
+    struct Shown
+    {
+        int phase = -1;
+        bool onBreak = false;
+        int remainingSeconds = -1;
+        int phaseLengthSeconds = -1;
+        bool running = false;
+        bool phaseEndPending = false;
+        bool phaseEndRecorded = false;
+        int savedRecordCount = -1;
+        int cycleSessionsDone = -1;
+        bool openSession = false;
+        int openElapsedSeconds = -1;
+        bool canApplySettingsNow = false;
+        bool isJustFiveOffered = false;
+        int justFiveTargetSeconds = -1;
+        QDateTime justFiveReachedAt;
+        int justFiveSecondsSinceReached = -2;
+        int nextPhaseType = -1;
+        int autoStartRemainingSeconds = -1;
+        bool autoStartPending = false;
+    };
+    [[nodiscard]] Shown shown() const;
+    // Notifies each property whose value moved since the last call.
+    void notify();
 
     void resetPhaseLength();
     void advancePhase();
@@ -185,7 +239,7 @@ private:
     void clearJustFive();
     void tick();
     void endPhase();
-    void finishPhaseEnd(bool endedWork);
+    void finishPhaseEnd(bool endedWork, bool recorded);
     void syncAwarenessCount();
     void checkAwarenessChime(int elapsedSeconds);
     void checkJustFive(int elapsedSeconds);
@@ -209,6 +263,7 @@ private:
     int m_phaseLengthSeconds = 0;
     bool m_running = false;
     bool m_phaseEndPending = false;
+    bool m_phaseEndRecorded = false;
     int m_savedRecordCount = 0;
     std::optional<LocalTime> m_phaseStartedAt;
     bool m_openSession = false;
@@ -226,4 +281,5 @@ private:
     // phase wait for it to finish.
     bool m_endingPhase = false;
     int m_autoStartRemainingSeconds = 0;
+    Shown m_shown;
 };

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Orlisk.Timer
 import Orlisk.Ui
 
 // The colour of each phase kind, in the brightness in use (following the theme's 200 ms change).
@@ -30,9 +31,16 @@ QtObject {
     readonly property color buttonHover: hoverPair.current
     readonly property color buttonPressed: pressedPair.current
 
-    // `phase` is a SessionType index: 2 or more the long break, 1 the short break, else work.
+    // The colour of `phase`, a SessionType value.
     function of(phase) {
-        return phase >= 2 ? longBreak : phase === 1 ? shortBreak : work
+        switch (phase) {
+        case SessionType.LongBreak:
+            return longBreak
+        case SessionType.ShortBreak:
+            return shortBreak
+        default:
+            return work
+        }
     }
 
     // `base` with `overlay` laid over it at `alpha` (0..1); opaque.

@@ -13,9 +13,9 @@ FocusScope {
     required property FocusTimer timer
     required property SettingsController controller
 
-    // The phase now loaded (a SessionType index).
+    // The phase now loaded (a SessionType value).
     readonly property int loadedPhase: timer.phase
-    readonly property bool breakLoaded: loadedPhase >= 1
+    readonly property bool breakLoaded: timer.onBreak
     readonly property color phaseColor: PhaseColors.of(loadedPhase)
 
     Keys.onEscapePressed: timer.dismissPhaseEnd()
@@ -81,8 +81,8 @@ FocusScope {
             id: endTitle
             objectName: "endTitle"
             width: parent.width
-            text: page.loadedPhase >= 2 ? qsTr("Long Break Time!")
-                  : page.loadedPhase === 1 ? qsTr("Take a Break!") : qsTr("Back to Work!")
+            text: page.loadedPhase === SessionType.LongBreak ? qsTr("Long Break Time!")
+                  : page.loadedPhase === SessionType.ShortBreak ? qsTr("Take a Break!") : qsTr("Back to Work!")
             Accessible.role: Accessible.Heading
             Accessible.name: text
             color: page.phaseColor
@@ -99,8 +99,8 @@ FocusScope {
             id: endLine
             objectName: "endLine"
             width: parent.width
-            text: page.loadedPhase >= 2 ? qsTr("Excellent work! Enjoy a well-deserved rest.")
-                  : page.loadedPhase === 1 ? qsTr("Great session! Stand up and stretch.")
+            text: page.loadedPhase === SessionType.LongBreak ? qsTr("Excellent work! Enjoy a well-deserved rest.")
+                  : page.loadedPhase === SessionType.ShortBreak ? qsTr("Great session! Stand up and stretch.")
                   : qsTr("Break is over. Time to focus again.")
             Accessible.role: Accessible.StaticText
             Accessible.name: text
@@ -110,11 +110,11 @@ FocusScope {
             wrapMode: Text.Wrap
         }
 
-        // What the ended work phase added; only when a break follows.
+        // What the ended work phase added; only when its record was stored.
         Item {
             width: parent.width
-            height: page.breakLoaded ? 44 : 0
-            visible: page.breakLoaded
+            height: page.timer.phaseEndRecorded ? 44 : 0
+            visible: page.timer.phaseEndRecorded
 
             Row {
                 anchors.centerIn: parent
@@ -131,7 +131,7 @@ FocusScope {
                     objectName: "endFocusGained"
                     anchors.verticalCenter: parent.verticalCenter
                     // The work phase's length as the timer uses it.
-                    text: TimerFormat.focusGained(page.timer.phaseMinutes(0))
+                    text: TimerFormat.focusGained(page.timer.phaseMinutes(SessionType.Work))
                     color: PhaseColors.shortBreak
                     font.pixelSize: 15
                     font.weight: Font.Medium

@@ -16,8 +16,7 @@ Item {
                                         && timer.justFiveSecondsSinceReached < 60
     readonly property bool showsHint: !showsBanner && timer.openSession
     readonly property bool showsDots: !showsBanner && !timer.openSession
-    readonly property int filledDots: sessionsBeforeLongBreak > 0
-                                      ? timer.savedRecordCount % sessionsBeforeLongBreak : 0
+    readonly property int filledDots: timer.cycleSessionsDone
 
     implicitWidth: 360
     implicitHeight: 28

@@ -25,17 +25,17 @@ FocusScope {
     signal finishRequested()
 
     readonly property color phaseColor: PhaseColors.of(timer.phase)
-    readonly property bool onBreak: !timer.openSession && timer.phase >= 1
+    readonly property bool onBreak: timer.onBreak
 
     // The break tint: the break's colour at 9 % over the page background, fading in and out over 600 ms.
     // While it fades out after a break it keeps that break's colour.
     property real tint: onBreak ? 1 : 0
-    property int tintPhase: 1
-    readonly property int breakPhase: timer.phase >= 1 ? timer.phase : 0
-    onBreakPhaseChanged: if (breakPhase >= 1)
-                             tintPhase = breakPhase
-    Component.onCompleted: if (breakPhase >= 1)
-                               tintPhase = breakPhase
+    property int tintPhase: SessionType.ShortBreak
+    readonly property int loadedPhase: timer.phase
+    onLoadedPhaseChanged: if (loadedPhase !== SessionType.Work)
+                              tintPhase = loadedPhase
+    Component.onCompleted: if (loadedPhase !== SessionType.Work)
+                               tintPhase = loadedPhase
     Behavior on tint {
         NumberAnimation { duration: 600; easing.type: Easing.InOutQuad }
     }
@@ -61,8 +61,9 @@ FocusScope {
     readonly property int spokenMinutes: timer.openSession ? Math.floor(timer.openElapsedSeconds / 60)
                                                            : Math.ceil(timer.remainingSeconds / 60)
     readonly property string spokenPhase: timer.openSession ? qsTr("Open session")
-                                          : timer.phase >= 2 ? qsTr("Long break")
-                                          : timer.phase === 1 ? qsTr("Short break") : qsTr("Work")
+                                          : timer.phase === SessionType.LongBreak ? qsTr("Long break")
+                                          : timer.phase === SessionType.ShortBreak ? qsTr("Short break")
+                                          : qsTr("Work")
     readonly property string dialSpokenText: timer.openSession
         ? qsTr("%1, %n minutes so far", "", spokenMinutes).arg(spokenPhase)
         : qsTr("%1, %n minutes left", "", spokenMinutes).arg(spokenPhase)
@@ -160,8 +161,9 @@ FocusScope {
                             color: page.phaseColor
                             running: page.timer.running
                             label: page.timer.openSession ? qsTr("FOCUS")
-                                   : page.timer.phase >= 2 ? qsTr("LONG BREAK")
-                                   : page.timer.phase === 1 ? qsTr("SHORT BREAK") : qsTr("WORK")
+                                   : page.timer.phase === SessionType.LongBreak ? qsTr("LONG BREAK")
+                                   : page.timer.phase === SessionType.ShortBreak ? qsTr("SHORT BREAK")
+                                   : qsTr("WORK")
                             labelLetterSpacing: page.controller.settings.lang === AppLang.Ar ? 0 : 3
                             timeText: TimerFormat.formatClock(page.timer.openSession ? page.timer.openElapsedSeconds
                                                                                      : page.timer.remainingSeconds)

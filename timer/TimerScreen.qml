@@ -1,14 +1,15 @@
 pragma ComponentBehavior: Bound
 import QtQml
 import QtQuick
+import QtQuick.Controls
 import Orlisk.Timer
 import Orlisk.Settings
 import Orlisk.Stats
 import Orlisk.Ui
 
-// The timer screen: the timer page while no phase end waits, the end-of-phase page while one does. Each
-// page is built afresh every time it appears. The screen keeps no state of its own beyond its animations,
-// its snack bar and the "Well done" dialog.
+// The timer screen: the timer page while no phase end waits, the end-of-phase page while one does (the
+// page view follows `phaseEndPending`). Each page is built afresh every time it appears. The screen keeps
+// no state of its own beyond its animations, its snack bar and the "Well done" dialog.
 //
 // Keyboard: Space starts and pauses on the timer page (a focused button takes Space for itself); Esc closes
 // the dialog, and on the end-of-phase page dismisses it; Tab moves a visible focus.
@@ -99,30 +100,24 @@ FocusScope {
         color: Theme.background
     }
 
-    // Holds the page showing; a new one is built each time the face changes.
-    FocusScope {
+    // Holds the page showing: the page of `phaseEndPending`, built afresh each time the face changes, with
+    // no transition (a StackView rather than a Loader: this Qt's Loader cannot build a component bound to its
+    // file).
+    StackView {
         id: pageHost
         objectName: "pageHost"
         anchors.fill: parent
         focus: true
-        property Item page: null
-
-        function build() {
-            if (page) {
-                page.parent = null
-                page.destroy()
-            }
-            page = (screen.showsPhaseEnd ? phaseEndComponent : timerPageComponent).createObject(pageHost)
-        }
+        readonly property Item page: currentItem
+        readonly property Component pageComponent: screen.showsPhaseEnd ? phaseEndComponent : timerPageComponent
+        onPageComponentChanged: replace(null, pageComponent, {}, StackView.Immediate)
+        Component.onCompleted: replace(null, pageComponent, {}, StackView.Immediate)
     }
-    onShowsPhaseEndChanged: pageHost.build()
-    Component.onCompleted: pageHost.build()
 
     Component {
         id: timerPageComponent
         TimerPage {
             objectName: "timerPage"
-            anchors.fill: parent
             focus: true
             timer: screen.timer
             controller: screen.controller
@@ -139,7 +134,6 @@ FocusScope {
         id: phaseEndComponent
         PhaseEndPage {
             objectName: "phaseEndPage"
-            anchors.fill: parent
             focus: true
             timer: screen.timer
             controller: screen.controller

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <memory>
+#include <vector>
 #include <execinfo.h>
 #include <fcntl.h>
 #include <unistd.h>

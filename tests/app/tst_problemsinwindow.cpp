@@ -88,7 +88,7 @@ struct Program
 
     QTemporaryDir dir;
     PreferenceStore store;
-    SoundService sound;
+    SoundService sound{createSystemPlayerBackend()};
     CrashLog log;
     QList<QUrl> opened;
     std::unique_ptr<AppRoot> root;

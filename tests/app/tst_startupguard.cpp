@@ -1,5 +1,6 @@
 // The real program, started twice on one store: whatever runtime folder each launch was given,
-// exactly one runs. A launch that cannot reach the running one says so and ends without the store.
+// exactly one runs. A launch that cannot reach the running one says so and ends without the store. A data
+// folder that cannot be made or a store that cannot be read stops start-up in the failure window.
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +30,8 @@ private slots:
     void cleanup();
     void oneStoreTwoRuntimeFoldersOneInstance();
     void aLaunchThatCannotReachTheRunningOneSaysSo();
+    void aDataFolderOrStoreThatCannotBeUsedStopsStartUp_data();
+    void aDataFolderOrStoreThatCannotBeUsedStopsStartUp();
 
 private:
     enum class Runtime { own, unset, refused };
@@ -46,11 +50,15 @@ private:
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<QTemporaryDir> m_data;
     int m_launches = 0;
+    // Launches run as the user "nobody", the store left root's (the only way to make a file unreadable to
+    // a test that runs as root).
+    bool m_asNobody = false;
     std::vector<std::unique_ptr<QProcess>> m_processes;
 };
 
 void TestStartupGuard::init()
 {
+    m_asNobody = false;
     m_home = std::make_unique<QTemporaryDir>();
     m_data = std::make_unique<QTemporaryDir>();
     QVERIFY(m_home->isValid());
@@ -100,6 +108,19 @@ QProcess *TestStartupGuard::launch(Runtime runtime)
     }
     }
     auto process = std::make_unique<QProcess>();
+    if (m_asNobody) {
+        const bool handedOver =
+            QProcess::execute("chown", {"-R", "65534:65534", m_home->path(), m_data->path()}) == 0
+            && ::chown(QFile::encodeName(m_data->filePath("Orlisk/Focus/preferences.json")).constData(), 0, 0) == 0;
+        if (!handedOver) {
+            qCritical() << "handing the test's folders to the user nobody failed";
+            return nullptr;
+        }
+        process->setChildProcessModifier([] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(125);
+        });
+    }
     process->setProgram(QStringLiteral(ORLISK_PROGRAM));
     process->setProcessEnvironment(environment);
     process->start();
@@ -154,6 +175,48 @@ void TestStartupGuard::aLaunchThatCannotReachTheRunningOneSaysSo()
     QVERIFY(second->waitForFinished(kBoundMs));
     QCOMPARE(storeBytes(), storeBefore);
     QCOMPARE(first->state(), QProcess::Running);
+}
+
+void TestStartupGuard::aDataFolderOrStoreThatCannotBeUsedStopsStartUp_data()
+{
+    QTest::addColumn<bool>("storeUnreadable");
+    QTest::addColumn<QByteArray>("logged");
+    QTest::newRow("a file where the data folder goes") << false << QByteArray("cannot be written: \"Not a directory\"");
+    QTest::newRow("a store that cannot be read") << true << QByteArray("opening the preferences failed");
+}
+
+void TestStartupGuard::aDataFolderOrStoreThatCannotBeUsedStopsStartUp()
+{
+    QFETCH(bool, storeUnreadable);
+    QFETCH(QByteArray, logged);
+    // A store with something in it, or a file where the data folder would be made.
+    QVERIFY(!storeUnreadable || QDir().mkpath(m_data->filePath("Orlisk/Focus")));
+    QFile blocker(m_data->filePath(storeUnreadable ? "Orlisk/Focus/preferences.json" : "Orlisk"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    QVERIFY(blocker.write("{\"seenGuide\":true}") > 0);
+    blocker.close();
+    if (storeUnreadable) {
+        QVERIFY(blocker.setPermissions({}));
+        m_asNobody = ::geteuid() == 0;
+    }
+    const QByteArray before = storeBytes();
+
+    // The window that says why stays until the user quits it; the store is never written.
+    QProcess *process = launch(Runtime::own);
+    QVERIFY(process);
+    QByteArray said;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            said += process->readAllStandardError();
+            return said.contains(logged) || process->state() == QProcess::NotRunning;
+        },
+        kBoundMs));
+    QVERIFY2(said.contains(logged), said.constData());
+    QTest::qWait(500); // time to end, had the window not opened
+    QCOMPARE(process->state(), QProcess::Running);
+    process->kill();
+    QVERIFY(process->waitForFinished(kBoundMs));
+    QCOMPARE(storeBytes(), before);
 }
 
 QTEST_GUILESS_MAIN(TestStartupGuard)

@@ -1,3 +1,4 @@
+#include "PropertyNotifications.h"
 #include "TimerFakes.h"
 
 #include <QSignalSpy>
@@ -87,20 +88,34 @@ private slots:
         if (breakFirst)
             t.skip();
         QCOMPARE(t.phaseLengthSeconds(), length);
-        QSignalSpy changed(&t, &FocusTimer::changed);
+        PropertyNotifications notifications(t);
 
         t.start();
+        // A work phase of more than five minutes stops offering "Just 5 minutes" as it starts.
+        QCOMPARE(notifications.notified(), breakFirst ? QStringList({"running", "canApplySettingsNow"})
+                                                      : QStringList({"running", "canApplySettingsNow",
+                                                                     "isJustFiveOffered"}));
+        notifications.clear();
         QCOMPARE(rig.ticker.periodMicros(), 1'000'000);
         QCOMPARE(rig.tick(length), length);
         QCOMPARE(t.remainingSeconds(), 0);
         QVERIFY(t.running());
         QVERIFY(rig.recorder.records.isEmpty());
         QVERIFY(rig.sounds.alarms.isEmpty());
-        QCOMPARE(changed.count(), 1 + length); // the start, then one per tick
+        // A tick moves the remaining seconds and nothing else.
+        QCOMPARE(notifications.notified(), QStringList(length, QStringLiteral("remainingSeconds")));
 
-        changed.clear();
+        notifications.clear();
         rig.tick();
-        QCOMPARE(changed.count(), 1); // pending page, new phase and new count in one notification
+        // The pending page, the new phase and the new count notified together, each once.
+        QStringList moved = notifications.notified();
+        for (const char *name : {"phaseEndPending", "running", "remainingSeconds", "phaseLengthSeconds",
+                                    "phase", "onBreak", "nextPhaseType"})
+            QCOMPARE(moved.removeAll(name), 1);
+        QCOMPARE(moved.removeAll("phaseEndRecorded"), recorded ? 1 : 0);
+        QCOMPARE(moved.removeAll("savedRecordCount"), recorded ? 1 : 0);
+        QCOMPARE(moved.removeAll("cycleSessionsDone"), recorded ? 1 : 0);
+        QVERIFY2(moved.isEmpty(), qPrintable(moved.join(' ')));
         QVERIFY(!t.running());
         QVERIFY(!rig.ticker.isActive());
         QVERIFY(t.phaseEndPending());
@@ -262,7 +277,7 @@ private slots:
         if (paused)
             t.pause();
         QCOMPARE(t.canApplySettingsNow(), paused);
-        QSignalSpy notified(&t, &FocusTimer::changed);
+        QSignalSpy refilled(&t, &FocusTimer::remainingSecondsChanged);
         if (change == u"volume")
             rig.changeSettings({.soundVolume = 0.4});
         else if (change == u"lang")
@@ -275,8 +290,8 @@ private slots:
             rig.changeSettings({.workMinutes = 30});
         else
             rig.changeSettings({.workMinutes = 25});
-        QTRY_COMPARE(notified.count(), paused ? 1 : 0);
-        QCOMPARE(t.remainingSeconds(), remaining);
+        QTRY_COMPARE(t.remainingSeconds(), remaining);
+        QCOMPARE(refilled.count(), remaining != 600 ? 1 : 0);
         QCOMPARE(t.phaseLengthSeconds(), length);
         QCOMPARE(t.running(), !paused);
         if (paused)
@@ -754,7 +769,7 @@ private slots:
         TimerRig rig({.workMinutes = 1, .autoStartBreaks = true});
         FocusTimer &t = *rig.timer;
         QSignalSpy failed(&t, &FocusTimer::failed);
-        QSignalSpy changed(&t, &FocusTimer::changed);
+        PropertyNotifications notifications(t);
         rig.recorder.ok = false;
         t.start();
         rig.runToPhaseEnd();
@@ -769,7 +784,7 @@ private slots:
         QVERIFY(!t.running());
         QVERIFY(!rig.ticker.isActive());
         QVERIFY(!t.autoStartPending());
-        QCOMPARE(changed.count(), 1 + 60 + 1); // the stopped state is shown
+        QCOMPARE(notifications.notified().count("running"), 2); // started, then the stopped state is shown
 
         rig.recorder.ok = true;
         t.start();

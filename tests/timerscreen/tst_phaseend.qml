@@ -1,4 +1,5 @@
 import QtQuick
+import Orlisk.Timer
 
 // The end-of-phase page speaks of the phase just loaded; Start begins it, Dismiss leaves it ready.
 Item {
@@ -59,7 +60,7 @@ Item {
             tryCompare(f.timer, "phaseEndPending", false)
             compare(f.rig.alarmsRinging, 0)
             compare(f.timer.running, data.running)
-            compare(f.timer.phase, 1)
+            compare(f.timer.phase, SessionType.ShortBreak)
             compare(item(f.screen, "pageHost").page.objectName, "timerPage")
             compare(item(f.screen, "dialLabel").text, "SHORT BREAK")
         }

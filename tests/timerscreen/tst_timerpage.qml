@@ -1,4 +1,5 @@
 import QtQuick
+import Orlisk.Timer
 
 // The timer page around the dial: Space, the five-minute offer and banner, the break hint and tint.
 Item {
@@ -51,7 +52,7 @@ Item {
             const restBackground = String(page.background)
             compare(item(f.screen, "breakHint").text, "")
             f.timer.skip()
-            compare(f.timer.phase, 1)
+            compare(f.timer.phase, SessionType.ShortBreak)
             compare(item(f.screen, "breakHint").text, "Rest your eyes, stretch, drink some water.")
             tryCompare(page, "tint", 1)
             verify(String(page.background) !== restBackground)
@@ -74,7 +75,7 @@ Item {
             f.rig.tick(23 * 60 + 30)
             compare(dial.Accessible.name, "Work, 1 minute left")
             f.timer.skip()
-            compare(dial.Accessible.name, "Short break, " + f.timer.phaseMinutes(1) + " minutes left")
+            compare(dial.Accessible.name, "Short break, " + f.timer.phaseMinutes(SessionType.ShortBreak) + " minutes left")
             compare(item(f.screen, "cycleDots").Accessible.name, "0 of 4 sessions done")
         }
 
