@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QUnhandledException>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <chrono>
@@ -318,7 +319,10 @@ QFuture<void> PreferenceStore::open()
                                      scheduleWrite();
                              }).onFailed(this, [this](const std::exception &error) {
         m_loading.reset();
-        throw std::runtime_error(error.what()); // to this attempt's callers
+        // To this attempt's callers, as it was thrown: the worker's exception arrives wrapped.
+        if (const auto *wrapped = dynamic_cast<const QUnhandledException *>(&error); wrapped && wrapped->exception())
+            std::rethrow_exception(wrapped->exception());
+        throw std::runtime_error(error.what());
     });
     m_loading = done;
     return done;

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
+#include <cerrno>
 
 #include <grp.h>
 #include <sys/stat.h>
@@ -283,6 +285,24 @@ private slots:
             QVERIFY2(QFileInfo::exists(dir.filePath(name)), qPrintable(name));
         QVERIFY(QFileInfo(dir.filePath("preferences.json.Link00")).isSymLink());
         QCOMPARE(readFile(dir.filePath("target")), QByteArray("keep"));
+    }
+
+    // A load that fails for a reason of the system's reaches the caller with that reason, not as a bare
+    // "std::exception" from the worker thread (a name too long for the file system fails even for root).
+    void failedLoadCarriesTheSystemsReason()
+    {
+        QTemporaryDir dir;
+        PreferenceStore store(dir.filePath(QString(300, u'x')));
+        QFuture<void> f = store.open();
+        QTRY_VERIFY(f.isFinished());
+        QString what;
+        try {
+            f.waitForFinished();
+        } catch (const std::exception &error) {
+            what = QString::fromLocal8Bit(error.what());
+        }
+        QVERIFY2(what.contains(QString::fromLocal8Bit(std::strerror(ENAMETOOLONG))), qPrintable(what));
+        QVERIFY(!store.isOpen());
     }
 
     void unreadableFileFailsTheLoadAndTheNextOpenRetries()
