@@ -1,3 +1,4 @@
+#include "ItemSearch.h"
 #include "AppRoot.h"
 #include "FocusTimer.h"
 #include "MainWindow.h"
@@ -48,18 +49,8 @@ struct Program
         }
     }
 
-    // By object name, through the visual item tree (which also holds the items that repeaters make).
-    [[nodiscard]] QQuickItem *item(const char *name) const { return find(window->contentItem(), QLatin1String(name)); }
-    static QQuickItem *find(QQuickItem *under, QLatin1String name)
-    {
-        for (QQuickItem *child : under->childItems()) {
-            if (child->objectName() == name)
-                return child;
-            if (QQuickItem *found = find(child, name))
-                return found;
-        }
-        return nullptr;
-    }
+    // By object name, through the visual item tree.
+    [[nodiscard]] QQuickItem *item(const char *name) const { return findItem(window->contentItem(), QLatin1String(name)); }
     // Every text the user sees now, by the item's place in the tree: visible items with a non-empty "text" (and
     // not the items inside them, which show that text: a button's label, the dial label's cross-fade).
     [[nodiscard]] QMap<QString, QString> visibleTexts() const

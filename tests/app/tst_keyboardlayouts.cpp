@@ -1,3 +1,4 @@
+#include "ItemSearch.h"
 #include "AppRoot.h"
 #include "FocusTimer.h"
 #include "MainWindow.h"
@@ -30,18 +31,6 @@ bool run(const QString &program, const QStringList &arguments)
         return false;
     }
     return true;
-}
-
-// By object name, through the visual item tree (which also holds the items that repeaters make).
-QQuickItem *find(QQuickItem *under, QLatin1String name)
-{
-    for (QQuickItem *child : under->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = find(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -109,7 +98,7 @@ private slots:
             QVERIFY(run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys}));
         };
         const auto focusOn = [&](const char *name) {
-            QQuickItem *item = find(window->contentItem(), QLatin1String(name));
+            QQuickItem *item = findItem(window->contentItem(), QLatin1String(name));
             QVERIFY(item);
             item->forceActiveFocus(Qt::TabFocusReason);
         };
@@ -129,7 +118,7 @@ private slots:
         press(QString::number(key1));
         QTRY_VERIFY(!timer->openSession());
 
-        QQuickItem *pages = find(window->contentItem(), QLatin1String("pages"));
+        QQuickItem *pages = findItem(window->contentItem(), QLatin1String("pages"));
         QVERIFY(pages);
         press(QStringLiteral("ctrl+") + QString::number(key3));
         QTRY_COMPARE(pages->property("currentIndex").toInt(), 2);

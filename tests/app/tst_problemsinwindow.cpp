@@ -1,3 +1,4 @@
+#include "ItemSearch.h"
 #include "AppRoot.h"
 #include "CrashLog.h"
 #include "ErrorReporter.h"
@@ -56,17 +57,8 @@ struct Program
         }
     }
 
-    [[nodiscard]] QQuickItem *item(const char *name) const { return find(window->contentItem(), QLatin1String(name)); }
-    static QQuickItem *find(QQuickItem *under, QLatin1String name)
-    {
-        for (QQuickItem *child : under->childItems()) {
-            if (child->objectName() == name)
-                return child;
-            if (QQuickItem *found = find(child, name))
-                return found;
-        }
-        return nullptr;
-    }
+    // By object name, through the visual item tree.
+    [[nodiscard]] QQuickItem *item(const char *name) const { return findItem(window->contentItem(), QLatin1String(name)); }
     void click(const char *name) const
     {
         QQuickItem *it = item(name);

@@ -1,3 +1,4 @@
+#include "ItemSearch.h"
 #include "StartupFailure.h"
 
 #include <QDir>
@@ -16,17 +17,6 @@ Q_IMPORT_QML_PLUGIN(Orlisk_SettingsPlugin)
 Q_IMPORT_QML_PLUGIN(Orlisk_ProblemsPlugin)
 
 namespace {
-
-QQuickItem *find(QQuickItem *under, QLatin1String name)
-{
-    for (QQuickItem *child : under->childItems()) {
-        if (child->objectName() == name)
-            return child;
-        if (QQuickItem *found = find(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 QQuickWindow *openWindow()
 {
@@ -74,16 +64,16 @@ private slots:
             QVERIFY(window);
             QVERIFY(QTest::qWaitForWindowExposed(window));
             QCOMPARE(window->title(), QStringLiteral("Orlisk Focus"));
-            QCOMPARE(find(window->contentItem(), QLatin1String("failureReason"))->property("text").toString(),
+            QCOMPARE(findItem(window->contentItem(), QLatin1String("failureReason"))->property("text").toString(),
                      StartupFailure::unwritableFolderText());
-            QCOMPARE(find(window->contentItem(), QLatin1String("failurePath"))->property("text").toString(),
+            QCOMPARE(findItem(window->contentItem(), QLatin1String("failurePath"))->property("text").toString(),
                      QDir::toNativeSeparators(missing));
-            QCOMPARE(find(window->contentItem(), QLatin1String("failureSystemError"))->property("text").toString(),
+            QCOMPARE(findItem(window->contentItem(), QLatin1String("failureSystemError"))->property("text").toString(),
                      QStringLiteral("Permission denied"));
-            click(window, find(window->contentItem(), QLatin1String("openFolderButton")));
+            click(window, findItem(window->contentItem(), QLatin1String("openFolderButton")));
             QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(dir.path())});
             checked = true;
-            click(window, find(window->contentItem(), QLatin1String("quitButton")));
+            click(window, findItem(window->contentItem(), QLatin1String("quitButton")));
         });
         code = showStartupFailure(*qGuiApp, failure);
         QVERIFY(checked);
