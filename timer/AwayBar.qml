@@ -3,6 +3,7 @@ import QtQml
 import QtQuick
 import QtQuick.Controls
 import Orlisk.Settings
+import Orlisk.Timer
 import Orlisk.Ui
 
 // The notice of the away watch at the top of the timer page: the question after an absence ("Keep it",
