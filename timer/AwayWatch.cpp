@@ -116,6 +116,9 @@ void AwayWatch::wokeUp(int sleptSeconds)
     const std::optional<bool> open = std::exchange(m_sleptRunningOpen, std::nullopt);
     if (!open || sleptSeconds < minimumToldSleepSeconds || m_notice == Notice::ask)
         return;
+    // An open session counts a short gap as if the machine had been awake; only a longer one pauses it.
+    if (*open && sleptSeconds <= FocusTimer::openGapLimitSeconds)
+        return;
     m_sleptMinutes = sleptSeconds / 60;
     m_sleptInOpenSession = *open;
     show(Notice::slept);

@@ -46,6 +46,13 @@ public:
         const char *display = std::getenv("DISPLAY");
         if (!display || !*display)
             return;
+        // In a Wayland session the X server (Xwayland) sees only the input sent to X windows: its idle time
+        // would grow while the user types elsewhere.
+        const char *wayland = std::getenv("WAYLAND_DISPLAY");
+        if ((wayland && *wayland) || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")) {
+            qCInfo(lcPlatform) << "a Wayland session: idle is not noticed (a lock still is)";
+            return;
+        }
         int screenNumber = 0;
         m_connection = xcb_connect(nullptr, &screenNumber);
         if (xcb_connection_has_error(m_connection)) {

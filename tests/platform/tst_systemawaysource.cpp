@@ -223,6 +223,32 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((rig.source->pollIdle(), rig.back->size() == 1), 10000);
         QVERIFY(rig.back->constFirst().constFirst().toInt() >= 1);
     }
+
+    // In a Wayland session the X server sees only what is typed into X windows: its idle time is not used.
+    void waylandSessionsReadNoXIdle_data()
+    {
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("WAYLAND_DISPLAY") << QByteArray("WAYLAND_DISPLAY") << QByteArray("wayland-0");
+        QTest::newRow("XDG_SESSION_TYPE") << QByteArray("XDG_SESSION_TYPE") << QByteArray("wayland");
+    }
+    void waylandSessionsReadNoXIdle()
+    {
+        QFETCH(QByteArray, variable);
+        QFETCH(QByteArray, value);
+        const QByteArray was = qgetenv(variable.constData());
+        qputenv(variable.constData(), value);
+        {
+            Rig rig;
+            QVERIFY(!rig.source->readsIdle());
+        }
+        if (was.isEmpty())
+            qunsetenv(variable.constData());
+        else
+            qputenv(variable.constData(), was);
+        Rig rig;
+        QVERIFY(rig.source->readsIdle());
+    }
 };
 
 QTEST_GUILESS_MAIN(SystemAwaySourceTest)

@@ -310,10 +310,17 @@ private slots:
         QTest::addColumn<bool>("running");
         QTest::addColumn<int>("sleptSeconds");
         QTest::addColumn<bool>("told");
-        QTest::newRow("countdown running, an hour") << Stretch::countdown << true << 3600 << true;
-        QTest::newRow("open session running, an hour") << Stretch::openSession << true << 3600 << true;
-        QTest::newRow("countdown paused") << Stretch::countdown << false << 3600 << false;
-        QTest::newRow("countdown running, 30 seconds") << Stretch::countdown << true << 30 << false;
+        QTest::addColumn<int>("countedAfter");
+        QTest::addColumn<bool>("runningAfter");
+        // Nothing of the sleep counts: the countdown lost one tick since; the open session paused at the last
+        // tick before a gap of over 90 s, and counts a shorter one as if awake.
+        QTest::newRow("countdown running, an hour") << Stretch::countdown << true << 3600 << true << 301 << true;
+        QTest::newRow("open session running, an hour") << Stretch::openSession << true << 3600 << true << 300 << false;
+        QTest::newRow("countdown paused") << Stretch::countdown << false << 3600 << false << 300 << false;
+        QTest::newRow("countdown running, 30 seconds") << Stretch::countdown << true << 30 << false << 301 << true;
+        QTest::newRow("countdown running, 80 seconds") << Stretch::countdown << true << 80 << true << 301 << true;
+        QTest::newRow("open session running, 80 seconds") << Stretch::openSession << true << 80 << false << 381
+                                                          << true;
     }
     void aSleepIsToldOnce()
     {
@@ -321,6 +328,8 @@ private slots:
         QFETCH(bool, running);
         QFETCH(int, sleptSeconds);
         QFETCH(bool, told);
+        QFETCH(int, countedAfter);
+        QFETCH(bool, runningAfter);
         AwayRig r(AwayAction::ask, stretch);
         r.timer().start();
         r.work(300);
@@ -336,9 +345,8 @@ private slots:
             QCOMPARE(r.watch.sleptMinutes(), sleptSeconds / 60);
             QCOMPARE(r.watch.sleptInOpenSession(), stretch == Stretch::openSession);
         }
-        // Nothing of the sleep counted: the countdown lost one tick since, the open session none.
-        QCOMPARE(r.counted(), stretch == Stretch::countdown && running ? 301 : 300);
-        QCOMPARE(r.timer().running(), running && stretch == Stretch::countdown);
+        QCOMPARE(r.counted(), countedAfter);
+        QCOMPARE(r.timer().running(), runningAfter);
         r.watch.dismiss();
         r.work(5);
         QCOMPARE(r.watch.notice(), AwayWatch::Notice::none);
