@@ -10,6 +10,7 @@
 #include "SettingsController.h"
 #include "SingleInstanceGuard.h"
 #include "SteadyClock.h"
+#include "SystemAwaySource.h"
 #include "SystemClock.h"
 #include "SystemColorScheme.h"
 #include "SystemLaunchAtStartup.h"
@@ -27,6 +28,8 @@ struct AppRoot::SystemParts
     SystemLaunchAtStartup launchAtStartup{executablePath()};
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<MainWindowActivator> windowActivator;
+    BootClock awayClock;
+    SystemAwaySource away{awayClock};
 };
 
 std::unique_ptr<SoundService> AppRoot::makeSystemSound()
@@ -54,7 +57,8 @@ std::unique_ptr<AppRoot> AppRoot::forSystem(const Startup &startup, std::unique_
                             .problemOutlets = {.openLink = &QDesktopServices::openUrl,
                                                .copyToClipboard = [](const QString &text) {
                                                    QGuiApplication::clipboard()->setText(text);
-                                               }}};
+                                               }},
+                            .away = &parts->away};
     return std::unique_ptr<AppRoot>(new AppRoot(std::move(parts), services));
 }
 
@@ -92,6 +96,7 @@ AppRoot::AppRoot(std::unique_ptr<SystemParts> parts, const Services &services)
     , m_focusTimer(std::make_unique<FocusTimer>(
           *m_settings, *m_clock, *m_steadyClock, *m_ticker,
           FocusTimer::Outlets{.recorder = m_sessionLog.get(), .sounds = m_timerSounds.get(), .window = services.window}))
+    , m_awayWatch(std::make_unique<AwayWatch>(services.away, *m_focusTimer, *m_settings))
 {
     m_focusTimer->applySettings();
     connect(m_settings.get(), &SettingsController::settingsChanged, m_focusTimer.get(), &FocusTimer::applySettings);

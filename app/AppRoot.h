@@ -23,6 +23,8 @@ class SystemClock;
 class BootClock;
 class QtDayTimer;
 class SystemColorScheme;
+class AwaySource;
+#include "AwayWatch.h"
 
 // The composition root: owns the program's long-lived objects, wires them to each other and hands them to
 // the user interface. It is the one place that picks a concrete implementation of a service (the system's,
@@ -39,6 +41,7 @@ class AppRoot : public QObject
     Q_PROPERTY(ErrorReporter *errorReporter READ errorReporter CONSTANT)
     Q_PROPERTY(ProblemReports *problemReports READ problemReports CONSTANT)
     Q_PROPERTY(bool systemDark READ systemDark NOTIFY systemDarkChanged)
+    Q_PROPERTY(AwayWatch *awayWatch READ awayWatch CONSTANT)
 
 public:
     struct Services
@@ -50,6 +53,7 @@ public:
         WindowActivator *window = nullptr;       // may be null: the timer does not bring a window forward
         CrashLog *crashLog = nullptr;            // may be null: failures are told but not written down
         ProblemReports::Outlets problemOutlets;  // where "Send to us" opens its mail and copies the report
+        AwaySource *away = nullptr;              // may be null: being away is not noticed
     };
 
     // What start-up made before the window, for the program's own root.
@@ -84,6 +88,7 @@ public:
     // Null without a crash log.
     [[nodiscard]] ProblemReports *problemReports() const { return m_problemReports.get(); }
     [[nodiscard]] bool systemDark() const;
+    [[nodiscard]] AwayWatch *awayWatch() const { return m_awayWatch.get(); }
 
 signals:
     void systemDarkChanged();
@@ -105,4 +110,5 @@ private:
     std::unique_ptr<QtDayTimer> m_dayTimer;
     std::unique_ptr<SessionLog> m_sessionLog;
     std::unique_ptr<FocusTimer> m_focusTimer;
+    std::unique_ptr<AwayWatch> m_awayWatch;
 };

@@ -131,6 +131,7 @@ FocusScope {
                 controller: home.appRoot.settingsController
                 sound: home.appRoot.sound
                 sessionLog: home.appRoot.sessionLog
+                awayWatch: home.appRoot.awayWatch
             }
             // The other two pages are built alongside the first frames rather than before them, so that the
             // window shows sooner; once built they stay alive like the first.

@@ -11,6 +11,8 @@ build_packages=(
     libgl1-mesa-dri fonts-dejavu-core
     # The icon sizes installed beside the scalable one are rendered at build time.
     librsvg2-bin
+    # The X server's idle time, for noticing that the user is away.
+    libxcb-screensaver0-dev
 )
 test_packages=(
     qml6-module-qttest libgtest-dev libbenchmark-dev python3

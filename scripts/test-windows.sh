@@ -56,7 +56,8 @@ qt_include=/usr/include/x86_64-linux-gnu/qt6
 if [ -f "$qt_include/QtCore/QObject" ]; then
     echo "Compiling the Qt-side Windows sources (syntax only)"
     # Also the Windows branches of the file code shared with Linux (store, sound files, player input).
-    for source in "$root"/platform/windows/{SingleInstanceGuard,SystemLaunchAtStartup,SystemColorScheme,ExecutablePath,AppPaths}.cpp \
+    for source in "$root"/platform/windows/{SingleInstanceGuard,SystemLaunchAtStartup,SystemColorScheme,SystemAwaySource,ExecutablePath,AppPaths}.cpp \
+        "$root"/platform/AwayTracker.cpp \
         "$root"/time/windows/BootClock.cpp \
         "$root"/settings/PreferenceStore.cpp "$root"/sound/{ToneSynth,PcmStream}.cpp \
         "$root"/problems/windows/{StackTrace,SystemInfo}.cpp; do

@@ -40,6 +40,19 @@ const char *themeModeName(AppThemeMode mode)
 }
 
 // Shortest text that reads back as the same double, always with a decimal point: 1 -> "1.0", 0.7 -> "0.7".
+const char *awayActionName(AwayAction action)
+{
+    switch (action) {
+    case AwayAction::keepCounting:
+        return "keepCounting";
+    case AwayAction::pause:
+        return "pause";
+    case AwayAction::ask:
+        break;
+    }
+    return "ask";
+}
+
 QByteArray realText(double value)
 {
     if (!std::isfinite(value))
@@ -118,6 +131,8 @@ AppSettings AppSettings::copyWith(const Changes &c) const
     s.m_openSession = c.openSession.value_or(m_openSession);
     s.m_awarenessChimeMinutes = c.awarenessChimeMinutes.value_or(m_awarenessChimeMinutes);
     s.m_gentleAlarm = c.gentleAlarm.value_or(m_gentleAlarm);
+    s.m_whenAway = c.whenAway.value_or(m_whenAway);
+    s.m_awayIdleMinutes = c.awayIdleMinutes.value_or(m_awayIdleMinutes);
     return s;
 }
 
@@ -162,6 +177,10 @@ AppSettings AppSettings::with(const QString &key, const QVariant &value) const
         c.awarenessChimeMinutes = i;
     else if (key == u"gentleAlarm")
         c.gentleAlarm = b;
+    else if (key == u"whenAway" && okInt && i >= 0 && i <= 2)
+        c.whenAway = static_cast<AwayAction>(i);
+    else if (key == u"awayIdleMinutes" && okInt)
+        c.awayIdleMinutes = i;
     return copyWith(c);
 }
 
@@ -186,6 +205,8 @@ QByteArray AppSettings::toJson() const
     out += ",\"openSession\":" + boolText(m_openSession);
     out += ",\"awarenessChimeMinutes\":" + num(m_awarenessChimeMinutes);
     out += ",\"gentleAlarm\":" + boolText(m_gentleAlarm);
+    out += QByteArray(",\"whenAway\":\"") + awayActionName(m_whenAway) + '"';
+    out += ",\"awayIdleMinutes\":" + num(m_awayIdleMinutes);
     out += '}';
     return out;
 }
@@ -199,6 +220,7 @@ AppSettings AppSettings::fromJson(const QJsonObject &o, QStringList *unread)
     s.m_sessionsBeforeLongBreak = readInt(o, "sessionsBeforeLongBreak", 4, unread);
     s.m_dailyGoalHours = readInt(o, "dailyGoalHours", 8, unread);
     s.m_alarmTone = readInt(o, "alarmTone", 0, unread);
+    s.m_awayIdleMinutes = readInt(o, "awayIdleMinutes", 5, unread);
 
     s.m_soundEnabled = readBool(o, "soundEnabled", true, unread);
     s.m_autoStartBreaks = readBool(o, "autoStartBreaks", false, unread);
@@ -230,6 +252,12 @@ AppSettings AppSettings::fromJson(const QJsonObject &o, QStringList *unread)
         s.m_themeMode = AppThemeMode::light;
     else if (theme == QLatin1String("dark"))
         s.m_themeMode = AppThemeMode::dark;
+
+    const QJsonValue away = o.value(QLatin1String("whenAway"));
+    if (away == QLatin1String("keepCounting"))
+        s.m_whenAway = AwayAction::keepCounting;
+    else if (away == QLatin1String("pause"))
+        s.m_whenAway = AwayAction::pause;
 
     const QJsonValue chime = o.value(QLatin1String("awarenessChimeMinutes"));
     const double minutes = chime.toDouble(-1);

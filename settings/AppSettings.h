@@ -18,6 +18,8 @@ class PreferenceStore;
 enum class AppLang { en = 0, ar = 1, fr = 2 };
 // The theme choice. `system` follows the operating system's light or dark setting.
 enum class AppThemeMode { system = 0, light = 1, dark = 2 };
+// What happens to a running work phase or open session while the user is away from the machine.
+enum class AwayAction { keepCounting = 0, ask = 1, pause = 2 };
 
 // The enumerations as QML sees them: AppLang.En, AppThemeMode.Dark ...
 namespace AppLangQml {
@@ -33,6 +35,13 @@ QML_NAMED_ELEMENT(AppThemeMode)
 enum Value { System = 0, Light = 1, Dark = 2 };
 Q_ENUM_NS(Value)
 } // namespace AppThemeModeQml
+
+namespace AwayActionQml {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(AwayAction)
+enum Value { KeepCounting = 0, Ask = 1, Pause = 2 };
+Q_ENUM_NS(Value)
+} // namespace AwayActionQml
 
 [[nodiscard]] QString langCode(AppLang lang);
 
@@ -66,6 +75,11 @@ class AppSettings
     Q_PROPERTY(bool openSession READ openSession CONSTANT)
     Q_PROPERTY(int awarenessChimeMinutes READ awarenessChimeMinutes CONSTANT)
     Q_PROPERTY(bool gentleAlarm READ gentleAlarm CONSTANT)
+    // AwayAction index; "whenAway" in the stored record.
+    Q_PROPERTY(int whenAway READ whenAwayIndex CONSTANT)
+    Q_PROPERTY(int awayIdleMinutes READ awayIdleMinutes CONSTANT)
+    // `awayIdleMinutes` within the envelope in which it is used (1 to 30).
+    Q_PROPERTY(int awayIdleMinutesInUse READ awayIdleMinutesInUse CONSTANT)
 
 public:
     // The fields a copy replaces; unset ones are copied. Used as s.copyWith({.workMinutes = 25}).
@@ -87,6 +101,8 @@ public:
         std::optional<bool> openSession;
         std::optional<int> awarenessChimeMinutes;
         std::optional<bool> gentleAlarm;
+        std::optional<AwayAction> whenAway;
+        std::optional<int> awayIdleMinutes;
     };
 
     AppSettings() = default; // the defaults
@@ -121,6 +137,9 @@ public:
     [[nodiscard]] bool openSession() const { return m_openSession; }
     [[nodiscard]] int awarenessChimeMinutes() const { return m_awarenessChimeMinutes; }
     [[nodiscard]] bool gentleAlarm() const { return m_gentleAlarm; }
+    [[nodiscard]] AwayAction whenAway() const { return m_whenAway; }
+    [[nodiscard]] int whenAwayIndex() const { return static_cast<int>(m_whenAway); }
+    [[nodiscard]] int awayIdleMinutes() const { return m_awayIdleMinutes; }
 
     // The envelopes in which stored values are used. The record keeps whatever it was given (a hand-edited
     // or older file may hold anything); every place that uses a value takes it through these.
@@ -135,6 +154,13 @@ public:
     [[nodiscard]] int sessionsPerCycle() const
     {
         return std::clamp(m_sessionsBeforeLongBreak, minSessionsPerCycle, maxSessionsPerCycle);
+    }
+
+    static constexpr int minAwayIdleMinutes = 1;
+    static constexpr int maxAwayIdleMinutes = 30;
+    [[nodiscard]] int awayIdleMinutesInUse() const
+    {
+        return std::clamp(m_awayIdleMinutes, minAwayIdleMinutes, maxAwayIdleMinutes);
     }
 
     [[nodiscard]] int langIndex() const { return static_cast<int>(m_lang); }
@@ -161,6 +187,8 @@ private:
     bool m_openSession = false;
     int m_awarenessChimeMinutes = 0;
     bool m_gentleAlarm = true;
+    AwayAction m_whenAway = AwayAction::ask;
+    int m_awayIdleMinutes = 5;
 };
 
 // What the stored record under "settings" read back as.

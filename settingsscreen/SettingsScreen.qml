@@ -237,6 +237,19 @@ Item {
             }
 
             SettingsSection {
+                objectName: "awaySection"
+                title: qsTr("When I'm away during a session")
+
+                AwayPicker {
+                    objectName: "awayPicker"
+                    selectedAction: screen.settings.whenAway
+                    idleMinutes: screen.settings.awayIdleMinutes
+                    onActionChosen: (action) => screen.store("whenAway", action)
+                    onIdleMinutesMoved: (minutes) => screen.store("awayIdleMinutes", minutes)
+                }
+            }
+
+            SettingsSection {
                 objectName: "systemSection"
                 title: qsTr("System")
 

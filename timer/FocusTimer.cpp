@@ -345,6 +345,36 @@ void FocusTimer::startNextPhase()
     toggle();
 }
 
+int FocusTimer::countedWorkSeconds() const
+{
+    if (m_openSession)
+        return openElapsedSeconds();
+    if (m_phase != SessionType::work || m_phaseEndPending || m_endingPhase)
+        return 0;
+    return std::max(0, m_phaseLengthSeconds - m_remainingSeconds);
+}
+
+void FocusTimer::giveBackWork(int seconds)
+{
+    const int back = std::min(std::max(0, seconds), countedWorkSeconds());
+    if (back <= 0)
+        return;
+    if (m_openSession) {
+        const int kept = openElapsedSeconds() - back;
+        m_openAccumulatedSeconds = kept;
+        // A running stretch goes on from here, with what it had counted now in the accumulated part.
+        if (m_running && m_openSegmentStart)
+            m_openSegmentStart = steadyNow();
+    } else {
+        m_remainingSeconds += back;
+        // The minute-left chime may ring again once the countdown comes back down to it.
+        if (m_remainingSeconds > 60)
+            m_preEndChimeDone = false;
+    }
+    syncAwarenessCount();
+    notify();
+}
+
 // --- steps ---
 
 void FocusTimer::resetPhaseLength()

@@ -175,6 +175,14 @@ public:
     // What the end-of-phase page's Start does: `dismissPhaseEnd` begun and, without waiting, `toggle`.
     Q_INVOKABLE void startNextPhase();
 
+    // The work counted so far in the current stretch: an open session's counted seconds, a countdown work
+    // phase's elapsed seconds; 0 on a break.
+    [[nodiscard]] int countedWorkSeconds() const;
+    // Takes `seconds` of counted work back (time the user was away and chose not to count): a countdown
+    // work phase gets them back on its countdown, an open session's count drops them; never below none
+    // counted. Breaks and a pending phase end are left alone. Running or paused stays as it was.
+    void giveBackWork(int seconds);
+
 signals:
     void phaseChanged();
     void onBreakChanged();

@@ -18,6 +18,8 @@ FocusScope {
     property Component thoughtsRow: null
     // The finished work behind the daily goal card; without it the card's place stays empty.
     property SessionLog sessionLog: null
+    // What the page says after the user was away or the machine slept; none says nothing.
+    property AwayWatch awayWatch: null
 
     // A message for the screen's snack bar, shown for `milliseconds`.
     signal message(string text, int milliseconds)
@@ -95,6 +97,7 @@ FocusScope {
         id: flick
         objectName: "timerFlickable"
         anchors.fill: parent
+        anchors.topMargin: awayBar.height
         anchors.bottomMargin: page.bottomReserve
         contentWidth: width
         contentHeight: Math.max(height, column.height + 32)
@@ -237,5 +240,15 @@ FocusScope {
                 }
             }
         }
+    }
+
+    AwayBar {
+        id: awayBar
+        objectName: "awayBarPlace"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: implicitHeight
+        watch: page.awayWatch
     }
 }

@@ -26,6 +26,8 @@ FocusScope {
     property int todayMinutes: sessionLog ? sessionLog.todayMinutes : 0
     // Placed on the timer page under "Just 5 minutes"; none leaves the place empty.
     property Component thoughtsRow: null
+    // What the timer page says after the user was away or the machine slept; none says nothing.
+    property AwayWatch awayWatch: null
 
     readonly property bool showsPhaseEnd: timer.phaseEndPending
     readonly property alias snackBar: snackBar
@@ -123,6 +125,7 @@ FocusScope {
             controller: screen.controller
             thoughtsRow: screen.thoughtsRow
             sessionLog: screen.sessionLog
+            awayWatch: screen.awayWatch
             // A snack bar showing keeps its place clear, so that it covers none of the page.
             bottomReserve: snackBar.shown ? snackBar.height + snackBar.anchors.bottomMargin + 8 : 0
             onMessage: (text, milliseconds) => screen.showMessage(text, milliseconds)

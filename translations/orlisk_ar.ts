@@ -66,6 +66,64 @@
     </message>
 </context>
 <context>
+    <name>AwayBar</name>
+    <message>
+        <source>You were away %1</source>
+        <extracomment>On the timer page, after the user came back to the machine; %1 is a number of minutes (&quot;12 min&quot;).</extracomment>
+        <translation>كنت بعيد %1</translation>
+    </message>
+    <message>
+        <source>Paused while you were away</source>
+        <translation>اتوقف مؤقتاً وانت بعيد</translation>
+    </message>
+    <message>
+        <source>Your computer slept for %1. The session paused before it, so the sleep isn&apos;t counted.</source>
+        <extracomment>%1 is how long the machine slept (&quot;40 min&quot;).</extracomment>
+        <translation>الكمبيوتر نام %1. الجلسة وقفت قبلها، فالنوم مش محسوب.</translation>
+    </message>
+    <message>
+        <source>Your computer slept for %1. The countdown stood still meanwhile.</source>
+        <translation>الكمبيوتر نام %1. العد التنازلي كان واقف طول الوقت ده.</translation>
+    </message>
+    <message>
+        <source>Keep it</source>
+        <translation>خليه</translation>
+    </message>
+    <message>
+        <source>Don&apos;t count it</source>
+        <translation>ما تحسبوش</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Closes the note on the timer page.</extracomment>
+        <translation>حسناً</translation>
+    </message>
+</context>
+<context>
+    <name>AwayPicker</name>
+    <message>
+        <source>Keep counting</source>
+        <translation>كمّل العد</translation>
+    </message>
+    <message>
+        <source>Ask when I&apos;m back</source>
+        <translation>اسألني لما أرجع</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>A locked screen counts as away at once. Breaks are never paused or asked about.</source>
+        <translation>قفل الشاشة بيتحسب غياب على طول. الراحات عمرها ما بتتوقف ولا بنسأل عنها.</translation>
+    </message>
+    <message>
+        <source>after %1 idle</source>
+        <extracomment>The idle time after which the user counts as away; %1 is a number of minutes (&quot;5 min&quot;).</extracomment>
+        <translation>بعد %1 من غير نشاط</translation>
+    </message>
+</context>
+<context>
     <name>ButtonToolTip</name>
     <message>
         <source>%1 (%2)</source>
@@ -412,6 +470,10 @@ Why it matters: focus naturally fades the longer you work, and short breaks alon
     <message>
         <source>Launch at startup</source>
         <translation>التشغيل مع بدء الجهاز</translation>
+    </message>
+    <message>
+        <source>When I&apos;m away during a session</source>
+        <translation>لما أبعد أثناء الجلسة</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,64 @@
     </message>
 </context>
 <context>
+    <name>AwayBar</name>
+    <message>
+        <source>You were away %1</source>
+        <extracomment>On the timer page, after the user came back to the machine; %1 is a number of minutes (&quot;12 min&quot;).</extracomment>
+        <translation>Vous étiez absent %1</translation>
+    </message>
+    <message>
+        <source>Paused while you were away</source>
+        <translation>Mis en pause pendant votre absence</translation>
+    </message>
+    <message>
+        <source>Your computer slept for %1. The session paused before it, so the sleep isn&apos;t counted.</source>
+        <extracomment>%1 is how long the machine slept (&quot;40 min&quot;).</extracomment>
+        <translation>Votre ordinateur a été en veille %1. La session s&apos;est mise en pause avant, la veille n&apos;est donc pas comptée.</translation>
+    </message>
+    <message>
+        <source>Your computer slept for %1. The countdown stood still meanwhile.</source>
+        <translation>Votre ordinateur a été en veille %1. Le compte à rebours s&apos;est arrêté pendant ce temps.</translation>
+    </message>
+    <message>
+        <source>Keep it</source>
+        <translation>Le garder</translation>
+    </message>
+    <message>
+        <source>Don&apos;t count it</source>
+        <translation>Ne pas le compter</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Closes the note on the timer page.</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AwayPicker</name>
+    <message>
+        <source>Keep counting</source>
+        <translation>Continuer à compter</translation>
+    </message>
+    <message>
+        <source>Ask when I&apos;m back</source>
+        <translation>Demander à mon retour</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Mettre en pause</translation>
+    </message>
+    <message>
+        <source>A locked screen counts as away at once. Breaks are never paused or asked about.</source>
+        <translation>Un écran verrouillé compte tout de suite comme une absence. Les pauses ne sont jamais interrompues ni mises en question.</translation>
+    </message>
+    <message>
+        <source>after %1 idle</source>
+        <extracomment>The idle time after which the user counts as away; %1 is a number of minutes (&quot;5 min&quot;).</extracomment>
+        <translation>après %1 d&apos;inactivité</translation>
+    </message>
+</context>
+<context>
     <name>ButtonToolTip</name>
     <message>
         <source>%1 (%2)</source>
@@ -400,6 +458,10 @@ Pourquoi c&apos;est important : la concentration diminue naturellement plus vous
     <message>
         <source>Launch at startup</source>
         <translation>Lancer au démarrage</translation>
+    </message>
+    <message>
+        <source>When I&apos;m away during a session</source>
+        <translation>Quand je m&apos;absente pendant une session</translation>
     </message>
 </context>
 <context>

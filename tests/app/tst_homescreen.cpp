@@ -1,5 +1,7 @@
 #include "ItemSearch.h"
 #include "AppRoot.h"
+#include "FakeAwaySource.h"
+#include "SteadyClock.h"
 #include "FocusTimer.h"
 #include "MainWindow.h"
 #include "PreferenceStore.h"
@@ -34,7 +36,7 @@ struct Program
                         QStringLiteral(R"({"lang":"%1","themeMode":"light"%2})").arg(lang, moreSettings));
         if (!sessions.isEmpty())
             store.setString(QStringLiteral("sessions"), sessions);
-        root = std::make_unique<AppRoot>(AppRoot::Services{.store = &store});
+        root = std::make_unique<AppRoot>(AppRoot::Services{.store = &store, .away = &away});
         mainWindow = std::make_unique<MainWindow>(store);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         engine.setInitialProperties({{QStringLiteral("appRoot"), QVariant::fromValue(root.get())},
@@ -100,6 +102,9 @@ struct Program
 
     QTemporaryDir dir;
     PreferenceStore store;
+    // The system's side of being away, told by hand.
+    BootClock awayClock;
+    FakeAwaySource away{awayClock};
     std::unique_ptr<AppRoot> root;
     std::unique_ptr<MainWindow> mainWindow;
     QQmlApplicationEngine engine;
@@ -114,6 +119,23 @@ class HomeScreenTest : public QObject
 
 private slots:
     void initTestCase() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+
+    // The root hands the away source to the timer page: leaving with "Pause" chosen pauses the running phase,
+    // and the page says so on return.
+    void beingAwayReachesTheTimerPage()
+    {
+        Program program(QStringLiteral("en"), QStringLiteral(R"(,"whenAway":"pause")"));
+        QVERIFY(program.window);
+        FocusTimer *timer = program.root->focusTimer();
+        timer->start();
+        program.away.lock();
+        QVERIFY(!timer->running());
+        program.away.unlock();
+        QQuickItem *text = program.item("awayBarText");
+        QVERIFY(text);
+        QTRY_VERIFY(text->isVisible());
+        QCOMPARE(text->property("text").toString(), QStringLiteral("Paused while you were away"));
+    }
 
     // The title bar keeps its order in every language; the navigation strip follows the text direction.
     void layoutFollowsLanguage_data()

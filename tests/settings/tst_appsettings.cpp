@@ -12,7 +12,7 @@ const QByteArray defaultText =
     R"({"workMinutes":50,"shortBreakMinutes":10,"longBreakMinutes":30,"sessionsBeforeLongBreak":4,)"
     R"("dailyGoalHours":8,"soundEnabled":true,"soundVolume":1.0,"alarmTone":0,"autoStartBreaks":false,)"
     R"("autoStartWork":false,"lang":"en","themeMode":"system","launchAtStartup":false,"openSession":false,)"
-    R"("awarenessChimeMinutes":0,"gentleAlarm":true})";
+    R"("awarenessChimeMinutes":0,"gentleAlarm":true,"whenAway":"ask","awayIdleMinutes":5})";
 
 // A record with no field at its default.
 AppSettings stored()
@@ -32,7 +32,9 @@ AppSettings stored()
                                              .launchAtStartup = true,
                                              .openSession = true,
                                              .awarenessChimeMinutes = 30,
-                                             .gentleAlarm = false});
+                                             .gentleAlarm = false,
+                                             .whenAway = AwayAction::pause,
+                                             .awayIdleMinutes = 12});
 }
 
 AppSettings parse(const QByteArray &json)
@@ -112,7 +114,8 @@ private slots:
         using C = AppSettings::Changes;
         const auto row = [&](const char *name, const char *key, const QJsonValue &wrong, const C &reset) {
             const QString k = QString::fromLatin1(key);
-            const bool ownFallback = k == u"lang" || k == u"themeMode" || k == u"awarenessChimeMinutes";
+            const bool ownFallback = k == u"lang" || k == u"themeMode" || k == u"awarenessChimeMinutes"
+                                     || k == u"whenAway";
             QTest::newRow(name) << k << wrong << s.copyWith(reset) << !ownFallback;
         };
         row("workMinutes: text", "workMinutes", QJsonValue("50"), C{.workMinutes = d.workMinutes()});
@@ -132,6 +135,9 @@ private slots:
         row("openSession: array", "openSession", QJsonArray{}, C{.openSession = false});
         row("awarenessChimeMinutes: text", "awarenessChimeMinutes", QJsonValue("30"), C{.awarenessChimeMinutes = 0});
         row("gentleAlarm: number", "gentleAlarm", 1, C{.gentleAlarm = true});
+        row("whenAway: unknown text", "whenAway", QJsonValue("sometimes"), C{.whenAway = AwayAction::ask});
+        row("whenAway: number", "whenAway", 2, C{.whenAway = AwayAction::ask});
+        row("awayIdleMinutes: fraction", "awayIdleMinutes", 2.5, C{.awayIdleMinutes = 5});
         // Values of the right type are kept, however far from what the settings screen offers.
         QTest::newRow("huge and negative integers are kept")
             << QStringLiteral("workMinutes") << QJsonValue(2'000'000'000) << s.copyWith({.workMinutes = 2'000'000'000}) << false;

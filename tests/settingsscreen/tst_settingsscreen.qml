@@ -212,6 +212,8 @@ Item {
                 { tag: "french", chip: "languageChip2", field: "lang", value: AppLang.Fr },
                 { tag: "tone zen", chip: "toneChip4", field: "alarmTone", value: 4 },
                 { tag: "chime 90", chip: "awarenessChip90", field: "awarenessChimeMinutes", value: 90 },
+                { tag: "away: keep counting", chip: "awayChipKeepCounting", field: "whenAway", value: AwayAction.KeepCounting },
+                { tag: "away: pause", chip: "awayChipPause", field: "whenAway", value: AwayAction.Pause },
             ]
         }
         function test_chipsStoreTheirValue(data) {
@@ -246,6 +248,18 @@ Item {
             tryCompare(control, "checked", !was)
         }
 
+        // "Ask when I'm back" is the first choice; the idle minutes play no part while the timer keeps counting.
+        function test_awayChoiceAndItsIdleMinutes() {
+            makeScreen()
+            compare(child("awayChipAsk").selected, true)
+            compare(child("awayIdleMinutesRow").label, "after 5 min idle")
+            verify(child("awayIdleMinutesRow").enabled)
+            tap(child("awayChipKeepCounting"))
+            fixture.settle()
+            verify(fixture.storedText().indexOf('"whenAway":"keepCounting"') >= 0)
+            tryCompare(child("awayIdleMinutesRow"), "enabled", false)
+        }
+
         // The start-with-the-system row names Windows only there.
         function test_launchRowNamesTheSystemItRunsOn() {
             makeScreen()
@@ -261,6 +275,7 @@ Item {
                 { tag: "sessions", row: "sessionsBeforeLongBreakRow", field: "sessionsBeforeLongBreak", key: Qt.Key_Right, value: 5 },
                 { tag: "goal", row: "dailyGoalHoursRow", field: "dailyGoalHours", key: Qt.Key_Left, value: 7 },
                 { tag: "volume", row: "soundVolumeRow", field: "soundVolume", key: Qt.Key_Left, value: 0.9 },
+                { tag: "away idle", row: "awayIdleMinutesRow", field: "awayIdleMinutes", key: Qt.Key_Right, value: 6 },
             ]
         }
         function test_arrowKeysMoveASliderOneStep(data) {
@@ -414,6 +429,7 @@ Item {
                 "toneChip0", "toneChip1", "toneChip2", "toneChip3", "toneChip4", "switch@gentleAlarmRow",
                 "listenButton", "awarenessChip0", "awarenessChip15", "awarenessChip30", "awarenessChip45",
                 "awarenessChip60", "awarenessChip90", "switch@autoStartBreaksRow", "switch@autoStartWorkRow",
+                "awayChipKeepCounting", "awayChipAsk", "awayChipPause", "slider@awayIdleMinutesRow",
                 "switch@launchAtStartupRow", "themeChip0", "themeChip1", "themeChip2",
                 "languageChip0", "languageChip1", "languageChip2"]
             compare(reached, expected)

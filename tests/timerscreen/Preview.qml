@@ -41,6 +41,7 @@ ApplicationWindow {
             timer: rig.timer
             controller: rig.controller
             sound: rig.sound
+            awayWatch: rig.awayWatch
             todayMinutes: Math.floor(rig.recordedSeconds / 60) + 18
         }
     }
@@ -65,6 +66,23 @@ ApplicationWindow {
             rig.changeSetting("workMinutes", 25)
             timer.start()
             rig.tick(754)
+            break
+        case "away":
+            rig.changeSetting("workMinutes", 25)
+            timer.start()
+            rig.tick(300)
+            rig.lockFor(720)
+            break
+        case "away-paused":
+            rig.changeSetting("whenAway", 2)
+            timer.start()
+            rig.tick(300)
+            rig.lockFor(720)
+            break
+        case "slept":
+            timer.start()
+            rig.tick(300)
+            rig.sleepFor(2400)
             break
         case "fivemin":
             timer.startJustFive()

@@ -74,6 +74,22 @@ ScreenRig::ScreenRig(QObject *parent)
     // As the application root wires them.
     connect(m_controller.get(), &SettingsController::settingsChanged, m_timer.get(), &FocusTimer::applySettings);
     m_timer->applySettings();
+    m_awayWatch = std::make_unique<AwayWatch>(&m_away, *m_timer, *m_controller);
+}
+
+void ScreenRig::lockFor(int seconds)
+{
+    m_away.lock();
+    tick(seconds);
+    m_away.unlock();
+}
+
+void ScreenRig::sleepFor(int seconds)
+{
+    m_away.sleep();
+    m_clock.advanceSeconds(seconds);
+    m_steady.advanceSeconds(seconds);
+    m_away.wake();
 }
 
 void ScreenRig::componentComplete()
@@ -84,7 +100,9 @@ void ScreenRig::componentComplete()
 ScreenRig::~ScreenRig()
 {
     m_language.reset();
-    // The timer goes first: it stops the ticker and refers to the controller and the outlets.
+    // The watch and the timer go first: the timer stops the ticker and refers to the controller and the
+    // outlets.
+    m_awayWatch.reset();
     m_timer.reset();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AwayWatch.h"
+#include "FakeAwaySource.h"
 #include "FakeClock.h"
 #include "FocusTimer.h"
 #include "InterfaceLanguage.h"
@@ -52,6 +54,7 @@ class ScreenRig : public QObject, public QQmlParserStatus
     Q_PROPERTY(QObject *sound READ sound CONSTANT)
     Q_PROPERTY(int recordedSeconds READ recordedSeconds NOTIFY recordedSecondsChanged)
     Q_PROPERTY(int alarmsRinging READ alarmsRinging NOTIFY alarmsRingingChanged)
+    Q_PROPERTY(AwayWatch *awayWatch READ awayWatch CONSTANT)
 
 public:
     explicit ScreenRig(QObject *parent = nullptr);
@@ -70,6 +73,11 @@ public:
     Q_INVOKABLE bool changeSetting(const QString &key, const QVariant &value);
     // Starts the current countdown phase and runs it to its end (the tick after the one that reached 0).
     Q_INVOKABLE void runPhaseToEnd();
+    [[nodiscard]] AwayWatch *awayWatch() const { return m_awayWatch.get(); }
+    // The session is locked for `seconds` (ticking all along), then unlocked.
+    Q_INVOKABLE void lockFor(int seconds);
+    // The machine sleeps for `seconds`: no tick.
+    Q_INVOKABLE void sleepFor(int seconds);
 
     void classBegin() override {}
     // The screen shows the texts of the rig's language, and follows it, as it does in the program.
@@ -94,6 +102,8 @@ private:
     std::unique_ptr<Sounds> m_sounds;
     std::unique_ptr<FinishSoundProbe> m_finishSound;
     std::unique_ptr<FocusTimer> m_timer;
+    FakeAwaySource m_away{m_steady};
+    std::unique_ptr<AwayWatch> m_awayWatch;
     std::unique_ptr<InterfaceLanguage> m_language;
     int m_recordedSeconds = 0;
 };

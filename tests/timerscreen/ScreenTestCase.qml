@@ -41,6 +41,7 @@ TestCase {
             timer: rig.timer,
             controller: rig.controller,
             sound: rig.sound,
+            awayWatch: rig.awayWatch,
             width: stage.width,
             height: stage.height,
         })

@@ -9,7 +9,7 @@ build=${1:?build folder}
 out=${2:?output folder}
 shift 2
 scenes=("$@")
-[ ${#scenes[@]} -gt 0 ] || scenes=(rest running break end open welldone)
+[ ${#scenes[@]} -gt 0 ] || scenes=(rest running break end open welldone away away-paused slept)
 preview="$build/tests/timerscreen/timerscreen_preview"
 if [ -n "${DISPLAY_NUMBER:-}" ]; then
     display=":$DISPLAY_NUMBER"
