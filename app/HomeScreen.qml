@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orlisk.App
+import Orlisk.Thoughts
 import Orlisk.Timer
 
 // What the user sees after the first-run guide: the title bar across the top and, below it, the navigation
@@ -50,7 +51,7 @@ FocusScope {
         }
     }
 
-    readonly property bool timerPageShown: pageIndex === 0
+    readonly property bool timerPageShown: pageIndex === 0 && !thoughtsPageShown
     readonly property bool phaseEndShown: timerPageShown && appRoot.focusTimer.phaseEndPending
 
     // The program's keys, whatever control has the focus.
@@ -65,8 +66,62 @@ FocusScope {
         onModeChosen: openSession => timerScreen.chooseMode(openSession)
         onConfirm: timerScreen.startNextPhase()
         onCancel: timerScreen.dismissPhaseEnd()
-        onPageChosen: index => home.choosePage(index, true)
+        onJotThought: home.jotThought()
+        onPageChosen: index => {
+            home.closeThoughtsPage()
+            home.choosePage(index, true)
+        }
         onHelpRequested: shortcutsDialog.open()
+    }
+
+    // Thoughts: the jot sheet over the whole window, and "Thoughts for later" pushed over the pages.
+    // "Saved. Back to work." shows on the page that opened the sheet.
+    property bool thoughtsPageShown: false
+    property Item jotOpener: null
+    // Shows the timer page (closing "Thoughts for later") and opens the jot sheet.
+    function jotThought() {
+        closeThoughtsPage()
+        pageIndex = 0
+        openJotSheet(timerScreen)
+    }
+    function openJotSheet(opener) {
+        jotOpener = opener
+        jotSheet.open()
+    }
+    function openThoughtsPage() {
+        thoughtsPageShown = true
+    }
+    function closeThoughtsPage() {
+        if (!thoughtsPageShown)
+            return
+        thoughtsPageShown = false
+        pages.children[pageIndex].forceActiveFocus()
+    }
+
+    JotSheet {
+        id: jotSheet
+        objectName: "jotSheet"
+        thoughts: home.appRoot.thoughts
+        onSaved: {
+            const opener = home.jotOpener
+            if (opener)
+                opener.showMessage(qsTr("Saved. Back to work."), 2000)
+        }
+        onClosed: {
+            const opener = home.jotOpener
+            if (opener && opener.visible)
+                opener.forceActiveFocus()
+        }
+    }
+
+    Component {
+        id: thoughtsRowComponent
+        ThoughtsRow {
+            objectName: "thoughtsRow"
+            thoughts: home.appRoot.thoughts
+            onJotRequested: home.openJotSheet(timerScreen)
+            onPageRequested: home.openThoughtsPage()
+        }
     }
 
     ShortcutsDialog {
@@ -131,6 +186,7 @@ FocusScope {
                 controller: home.appRoot.settingsController
                 sound: home.appRoot.sound
                 sessionLog: home.appRoot.sessionLog
+                thoughtsRow: thoughtsRowComponent
             }
             // The other two pages are built alongside the first frames rather than before them, so that the
             // window shows sooner; once built they stay alive like the first.
@@ -153,6 +209,24 @@ FocusScope {
                     problems: home.appRoot.problemReports,
                 })
             }
+        }
+    }
+
+    // "Thoughts for later", over the navigation and the pages, while it is open.
+    Loader {
+        id: thoughtsPage
+        objectName: "thoughtsPage"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: titleBar.bottom
+        anchors.bottom: parent.bottom
+        active: home.thoughtsPageShown
+        focus: active
+        onLoaded: item.forceActiveFocus()
+        sourceComponent: ThoughtsPage {
+            thoughts: home.appRoot.thoughts
+            onBackRequested: home.closeThoughtsPage()
+            onJotRequested: home.openJotSheet(thoughtsPage.item)
         }
     }
 }
