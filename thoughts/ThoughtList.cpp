@@ -27,7 +27,8 @@ ThoughtList::ThoughtList(PreferenceStore &store, const Clock &clock, Copier copi
     , m_unreadable(store, storeKey)
 {
     const std::optional<QString> stored = storedValueText(m_store, storeKey);
-    if (!stored)
+    // An empty text holds no thoughts; there is nothing in it to keep.
+    if (!stored || stored->isEmpty())
         return;
     ThoughtsRead read = thoughtsFromJson(QStringView(*stored));
     m_thoughts = std::move(read.thoughts);

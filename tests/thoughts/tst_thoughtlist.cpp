@@ -240,7 +240,7 @@ private slots:
                                                 << true;
         QTest::newRow("not JSON") << "[{\"id\":" << QStringList{} << true;
         QTest::newRow("an object") << R"({"id":"1-0"})" << QStringList{} << true;
-        QTest::newRow("empty text") << "" << QStringList{} << true;
+        QTest::newRow("empty text") << "" << QStringList{} << false;
     }
     void loadSkipsUnreadableElements()
     {
