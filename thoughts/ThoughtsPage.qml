@@ -56,6 +56,12 @@ FocusScope {
     Rectangle {
         anchors.fill: parent
         color: Theme.background
+        // The page takes the pointer's hover, so that nothing of the pages under it shows a hover or a tooltip.
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.NoButton
+        }
     }
 
     // The app bar: back arrow, title and, while there are thoughts, "Clear all".
