@@ -77,7 +77,8 @@ FocusScope {
     // Thoughts: the jot sheet over the whole window, and "Thoughts for later" pushed over the pages.
     // "Saved. Back to work." shows on the page that opened the sheet.
     property bool thoughtsPageShown: false
-    property Item jotOpener: null
+    // The page that opened the sheet: anything with showMessage(text, milliseconds).
+    property var jotOpener: null
     // Shows the timer page (closing "Thoughts for later") and opens the jot sheet.
     function jotThought() {
         closeThoughtsPage()
@@ -90,6 +91,7 @@ FocusScope {
     }
     function openThoughtsPage() {
         thoughtsPageShown = true
+        thoughtsPage.forceActiveFocus()
     }
     function closeThoughtsPage() {
         if (!thoughtsPageShown)
@@ -114,13 +116,15 @@ FocusScope {
         }
     }
 
+    // Built by the timer page's loader, which cannot build a component bound to this file: the row reaches
+    // the shell by its id.
     Component {
         id: thoughtsRowComponent
         ThoughtsRow {
             objectName: "thoughtsRow"
-            thoughts: home.appRoot.thoughts
-            onJotRequested: home.openJotSheet(timerScreen)
-            onPageRequested: home.openThoughtsPage()
+            thoughts: home.appRoot.thoughts // qmllint disable unqualified
+            onJotRequested: home.openJotSheet(timerScreen) // qmllint disable unqualified
+            onPageRequested: home.openThoughtsPage() // qmllint disable unqualified
         }
     }
 
@@ -221,12 +225,10 @@ FocusScope {
         anchors.top: titleBar.bottom
         anchors.bottom: parent.bottom
         active: home.thoughtsPageShown
-        focus: active
-        onLoaded: item.forceActiveFocus()
         sourceComponent: ThoughtsPage {
-            thoughts: home.appRoot.thoughts
-            onBackRequested: home.closeThoughtsPage()
-            onJotRequested: home.openJotSheet(thoughtsPage.item)
+            thoughts: home.appRoot.thoughts // qmllint disable unqualified
+            onBackRequested: home.closeThoughtsPage() // qmllint disable unqualified
+            onJotRequested: home.openJotSheet(thoughtsPage.item) // qmllint disable unqualified
         }
     }
 }

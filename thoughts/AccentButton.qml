@@ -7,7 +7,7 @@ AbstractButton {
     id: button
 
     implicitHeight: 44
-    implicitWidth: label.implicitWidth + 40
+    implicitWidth: contentItem.implicitWidth + 40
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     Accessible.role: Accessible.Button
@@ -23,7 +23,6 @@ AbstractButton {
         }
     }
     contentItem: Text {
-        id: label
         text: button.text
         color: Theme.textOnAccent
         font.pixelSize: 15

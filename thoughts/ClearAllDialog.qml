@@ -25,7 +25,8 @@ Popup {
         radius: 16
     }
 
-    contentItem: Column {
+    Column {
+        width: dialog.availableWidth
         spacing: 20
         Text {
             objectName: "clearAllQuestion"

@@ -92,7 +92,8 @@ Popup {
         }
     }
 
-    contentItem: Column {
+    Column {
+        width: sheet.availableWidth
         spacing: 14
 
         Rectangle {

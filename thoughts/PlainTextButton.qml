@@ -10,7 +10,7 @@ AbstractButton {
     property string iconName
 
     implicitHeight: 40
-    implicitWidth: content.implicitWidth + 28
+    implicitWidth: contentItem.implicitWidth + 28
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     Accessible.role: Accessible.Button
@@ -26,9 +26,8 @@ AbstractButton {
         }
     }
     contentItem: Item {
-        implicitWidth: content.implicitWidth
+        implicitWidth: children[0].implicitWidth
         Row {
-            id: content
             anchors.centerIn: parent
             spacing: 8
             Icon {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Orlisk.Ui
 
 // One thought on the thoughts page: its text (selectable), its time, Copy and Delete. Delete (the key) on

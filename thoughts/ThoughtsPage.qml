@@ -205,7 +205,7 @@ FocusScope {
         anchors.bottom: parent.bottom
         anchors.margins: 24
         implicitHeight: 52
-        implicitWidth: fabContent.implicitWidth + 40
+        implicitWidth: contentItem.implicitWidth + 40
         focusPolicy: Qt.StrongFocus
         hoverEnabled: true
         text: qsTr("Jot a thought")
@@ -222,9 +222,8 @@ FocusScope {
             }
         }
         contentItem: Item {
-            implicitWidth: fabContent.implicitWidth
+            implicitWidth: children[0].implicitWidth
             Row {
-                id: fabContent
                 anchors.centerIn: parent
                 spacing: 8
                 Icon {

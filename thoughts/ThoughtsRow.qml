@@ -43,7 +43,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             visible: row.thoughts.count > 0
             implicitHeight: 30
-            implicitWidth: chipContent.implicitWidth + 20
+            implicitWidth: contentItem.implicitWidth + 20
             focusPolicy: Qt.StrongFocus
             hoverEnabled: true
             text: String(row.thoughts.count)
@@ -60,9 +60,8 @@ Item {
                 }
             }
             contentItem: Item {
-                implicitWidth: chipContent.implicitWidth
+                implicitWidth: children[0].implicitWidth
                 Row {
-                    id: chipContent
                     anchors.centerIn: parent
                     spacing: 4
                     Icon {

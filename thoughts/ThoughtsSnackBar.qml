@@ -79,7 +79,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             visible: bar.actionText.length > 0
             enabled: bar.shown
-            implicitWidth: actionLabel.implicitWidth + 24
+            implicitWidth: contentItem.implicitWidth + 24
             implicitHeight: 36
             focusPolicy: Qt.StrongFocus
             hoverEnabled: true
@@ -96,7 +96,6 @@ Item {
                 }
             }
             contentItem: Text {
-                id: actionLabel
                 text: actionButton.text
                 color: Theme.dark ? Theme.lightPalette.accent : Theme.darkPalette.accent
                 font.pixelSize: Theme.bodySize

@@ -522,6 +522,18 @@ Why it matters: focus naturally fades the longer you work, and short breaks alon
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
+    <message>
+        <source>Jot a thought</source>
+        <translation>دوّن خاطرة</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete the thought whose button has the focus, in Thoughts for later</source>
+        <translation>حذف الخاطرة التي عليها التركيز، في خواطر لوقت لاحق</translation>
+    </message>
 </context>
 <context>
     <name>SideNavigation</name>

@@ -510,6 +510,18 @@ Pourquoi c&apos;est important : la concentration diminue naturellement plus vous
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Jot a thought</source>
+        <translation>Noter une idée</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <source>Delete the thought whose button has the focus, in Thoughts for later</source>
+        <translation>Supprimer l&apos;idée dont un bouton a le focus, dans Idées pour plus tard</translation>
+    </message>
 </context>
 <context>
     <name>SideNavigation</name>

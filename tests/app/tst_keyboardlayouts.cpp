@@ -20,7 +20,7 @@
 namespace {
 
 // X keycodes of the physical keys.
-constexpr int keySpace = 65, keyS = 39, keyR = 27, keyJ = 44, keyEscape = 9, key1 = 10, key2 = 11, key3 = 12;
+constexpr int keySpace = 65, keyS = 39, keyR = 27, keyJ = 44, key1 = 10, key2 = 11, key3 = 12;
 
 bool run(const QString &program, const QStringList &arguments)
 {
@@ -134,7 +134,7 @@ private slots:
         QObject *field = jotSheet->property("field").value<QObject *>();
         QVERIFY(field);
         QCOMPARE(field->property("text").toString(), QString());
-        press(QString::number(keyEscape));
+        press(QStringLiteral("Escape"));
         QTRY_VERIFY(!jotSheet->property("visible").toBool());
         QCOMPARE(root.thoughts()->count(), 0);
     }
