@@ -331,3 +331,4 @@ shot thoughts-empty-dark-en      dark   en    thoughts:1 click:601,583 wait:0.4 
 shot thoughts-empty-light-ar     light  ar    thoughts:1 click:-601,583 wait:0.4 click:60,72 wait:0.4 key:Tab key:space wait:0.6
 shot thoughts-empty-dark-ar      dark   ar    thoughts:1 click:-601,583 wait:0.4 click:60,72 wait:0.4 key:Tab key:space wait:0.6
 shot thoughts-deleted-light-en   light  en    thoughts:3 click:601,583 wait:0.4 key:Tab key:Tab key:Tab key:Tab key:Delete wait:0.6
+shot thoughts-saved-dark-en      dark   en    key:j wait:0.4 type:Water_the_plants key:Return wait:0.8
