@@ -97,6 +97,7 @@ AppRoot::AppRoot(std::unique_ptr<SystemParts> parts, const Services &services)
           *m_settings, *m_clock, *m_steadyClock, *m_ticker,
           FocusTimer::Outlets{.recorder = m_sessionLog.get(), .sounds = m_timerSounds.get(), .window = services.window}))
     , m_awayWatch(std::make_unique<AwayWatch>(services.away, *m_focusTimer, *m_settings))
+    , m_thoughts(std::make_unique<ThoughtList>(*services.store, *m_clock, services.problemOutlets.copyToClipboard))
 {
     m_focusTimer->applySettings();
     connect(m_settings.get(), &SettingsController::settingsChanged, m_focusTimer.get(), &FocusTimer::applySettings);
@@ -120,6 +121,10 @@ AppRoot::AppRoot(std::unique_ptr<SystemParts> parts, const Services &services)
     connect(m_focusTimer.get(), &FocusTimer::failed, reporter, [reporter](const QString &what) {
         qCWarning(lcApp) << "storing a session record failed:" << what;
         reporter->reportToUser(what, QStringLiteral("storing a session record"), ErrorReporter::sessionNotSavedText());
+    });
+    connect(m_thoughts.get(), &ThoughtList::saveFailed, reporter, [reporter](const QString &what) {
+        qCWarning(lcApp) << "saving the thoughts failed:" << what;
+        reporter->reportToUser(what, QStringLiteral("saving the thoughts"), ThoughtList::saveFailedText());
     });
     if (m_services.sound) {
         connect(m_services.sound, &SoundService::playerFailed, reporter, [reporter](const QString &message) {

@@ -16,6 +16,7 @@ class SingleInstanceGuard;
 #include "SessionLog.h"
 #include "SettingsController.h"
 #include "SoundService.h"
+#include "ThoughtList.h"
 class PreciseTicker;
 class TimerSounds;
 class WindowActivator;
@@ -37,6 +38,7 @@ class AppRoot : public QObject
     Q_PROPERTY(SettingsController *settingsController READ settingsController CONSTANT)
     Q_PROPERTY(FocusTimer *focusTimer READ focusTimer CONSTANT)
     Q_PROPERTY(SessionLog *sessionLog READ sessionLog CONSTANT)
+    Q_PROPERTY(ThoughtList *thoughts READ thoughts CONSTANT)
     Q_PROPERTY(SoundService *sound READ sound CONSTANT)
     Q_PROPERTY(ErrorReporter *errorReporter READ errorReporter CONSTANT)
     Q_PROPERTY(ProblemReports *problemReports READ problemReports CONSTANT)
@@ -83,6 +85,7 @@ public:
     [[nodiscard]] SettingsController *settingsController() const { return m_settings.get(); }
     [[nodiscard]] FocusTimer *focusTimer() const { return m_focusTimer.get(); }
     [[nodiscard]] SessionLog *sessionLog() const { return m_sessionLog.get(); }
+    [[nodiscard]] ThoughtList *thoughts() const { return m_thoughts.get(); }
     [[nodiscard]] SoundService *sound() const { return m_services.sound; }
     [[nodiscard]] ErrorReporter *errorReporter() const { return m_errorReporter.get(); }
     // Null without a crash log.
@@ -111,4 +114,5 @@ private:
     std::unique_ptr<SessionLog> m_sessionLog;
     std::unique_ptr<FocusTimer> m_focusTimer;
     std::unique_ptr<AwayWatch> m_awayWatch;
+    std::unique_ptr<ThoughtList> m_thoughts;
 };

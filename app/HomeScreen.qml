@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orlisk.App
+import Orlisk.Thoughts
 import Orlisk.Timer
 
 // What the user sees after the first-run guide: the title bar across the top and, below it, the navigation
@@ -50,7 +51,7 @@ FocusScope {
         }
     }
 
-    readonly property bool timerPageShown: pageIndex === 0
+    readonly property bool timerPageShown: pageIndex === 0 && !thoughtsPageShown
     readonly property bool phaseEndShown: timerPageShown && appRoot.focusTimer.phaseEndPending
 
     // The program's keys, whatever control has the focus.
@@ -65,8 +66,66 @@ FocusScope {
         onModeChosen: openSession => timerScreen.chooseMode(openSession)
         onConfirm: timerScreen.startNextPhase()
         onCancel: timerScreen.dismissPhaseEnd()
-        onPageChosen: index => home.choosePage(index, true)
+        onJotThought: home.jotThought()
+        onPageChosen: index => {
+            home.closeThoughtsPage()
+            home.choosePage(index, true)
+        }
         onHelpRequested: shortcutsDialog.open()
+    }
+
+    // Thoughts: the jot sheet over the whole window, and "Thoughts for later" pushed over the pages.
+    // "Saved. Back to work." shows on the page that opened the sheet.
+    property bool thoughtsPageShown: false
+    // The page that opened the sheet: anything with showMessage(text, milliseconds).
+    property var jotOpener: null
+    // Shows the timer page (closing "Thoughts for later") and opens the jot sheet.
+    function jotThought() {
+        closeThoughtsPage()
+        pageIndex = 0
+        openJotSheet(timerScreen)
+    }
+    function openJotSheet(opener) {
+        jotOpener = opener
+        jotSheet.open()
+    }
+    function openThoughtsPage() {
+        thoughtsPageShown = true
+        thoughtsPage.forceActiveFocus()
+    }
+    function closeThoughtsPage() {
+        if (!thoughtsPageShown)
+            return
+        thoughtsPageShown = false
+        pages.children[pageIndex].forceActiveFocus()
+    }
+
+    JotSheet {
+        id: jotSheet
+        objectName: "jotSheet"
+        thoughts: home.appRoot.thoughts
+        onSaved: {
+            const opener = home.jotOpener
+            if (opener)
+                opener.showMessage(qsTr("Saved. Back to work."), 2000)
+        }
+        onClosed: {
+            const opener = home.jotOpener
+            if (opener && opener.visible)
+                opener.forceActiveFocus()
+        }
+    }
+
+    // Built by the timer page's loader, which cannot build a component bound to this file: the row reaches
+    // the shell by its id.
+    Component {
+        id: thoughtsRowComponent
+        ThoughtsRow {
+            objectName: "thoughtsRow"
+            thoughts: home.appRoot.thoughts // qmllint disable unqualified
+            onJotRequested: home.openJotSheet(timerScreen) // qmllint disable unqualified
+            onPageRequested: home.openThoughtsPage() // qmllint disable unqualified
+        }
     }
 
     ShortcutsDialog {
@@ -132,6 +191,7 @@ FocusScope {
                 sound: home.appRoot.sound
                 sessionLog: home.appRoot.sessionLog
                 awayWatch: home.appRoot.awayWatch
+                thoughtsRow: thoughtsRowComponent
             }
             // The other two pages are built alongside the first frames rather than before them, so that the
             // window shows sooner; once built they stay alive like the first.
@@ -154,6 +214,22 @@ FocusScope {
                     problems: home.appRoot.problemReports,
                 })
             }
+        }
+    }
+
+    // "Thoughts for later", over the navigation and the pages, while it is open.
+    Loader {
+        id: thoughtsPage
+        objectName: "thoughtsPage"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: titleBar.bottom
+        anchors.bottom: parent.bottom
+        active: home.thoughtsPageShown
+        sourceComponent: ThoughtsPage {
+            thoughts: home.appRoot.thoughts // qmllint disable unqualified
+            onBackRequested: home.closeThoughtsPage() // qmllint disable unqualified
+            onJotRequested: home.openJotSheet(thoughtsPage.item) // qmllint disable unqualified
         }
     }
 }

@@ -46,6 +46,11 @@ ApplicationWindow {
         controller: window.controller
     }
 
+    // Shows the timer page and opens the jot sheet there (the tray's and the global key's "Jot a thought").
+    function jotThought() {
+        home.jotThought()
+    }
+
     background: Rectangle {
         objectName: "pageBackground"
         color: Theme.background
@@ -59,6 +64,8 @@ ApplicationWindow {
         LayoutMirroring.childrenInherit: true
 
         HomeScreen {
+            id: home
+            objectName: "home"
             anchors.fill: parent
             focus: true
             appRoot: window.appRoot

@@ -14,7 +14,7 @@ struct PhysicalKey
 };
 constexpr PhysicalKey physicalKeys[] = {
     {2, Qt::Key_1}, {3, Qt::Key_2}, {4, Qt::Key_3}, {19, Qt::Key_R},
-    {31, Qt::Key_S}, {33, Qt::Key_F}, {57, Qt::Key_Space},
+    {31, Qt::Key_S}, {33, Qt::Key_F}, {36, Qt::Key_J}, {57, Qt::Key_Space},
 };
 
 bool isLatin(int key)
@@ -82,6 +82,8 @@ ShortcutKeys::Key ShortcutKeys::classify(int key, Qt::KeyboardModifiers modifier
         return {Action::reset};
     case Qt::Key_F:
         return {Action::finish};
+    case Qt::Key_J:
+        return {Action::jot};
     case Qt::Key_1:
         return {Action::pomodoro};
     case Qt::Key_2:
@@ -191,6 +193,9 @@ bool ShortcutKeys::handle(QKeyEvent *event)
         break;
     case Action::finish:
         emit finish();
+        break;
+    case Action::jot:
+        emit jotThought();
         break;
     case Action::pomodoro:
         emit modeChosen(false);

@@ -18,7 +18,7 @@ class ShortcutKeys : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickWindow *window READ window WRITE setWindow NOTIFY windowChanged)
-    // The timer page shows: Space, S, R, F, 1 and 2 work.
+    // The timer page shows: Space, S, R, F, J, 1 and 2 work.
     Q_PROPERTY(bool timerKeys MEMBER m_timerKeys NOTIFY keysChanged)
     // The end-of-phase page shows: Enter starts the next phase, Escape dismisses it.
     Q_PROPERTY(bool phaseEndKeys MEMBER m_phaseEndKeys NOTIFY keysChanged)
@@ -30,6 +30,7 @@ public:
         skip,         // S
         reset,        // R
         finish,       // F
+        jot,          // J
         pomodoro,     // 1
         openSession,  // 2
         page,         // Ctrl+1, Ctrl+2, Ctrl+3 (the page in `pageIndex`)
@@ -68,6 +69,8 @@ signals:
     void skip();
     void reset();
     void finish();
+    // J: open the jot sheet.
+    void jotThought();
     // 1 (false) or 2 (true).
     void modeChosen(bool openSession);
     void pageChosen(int index);

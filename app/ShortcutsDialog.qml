@@ -29,6 +29,7 @@ Popup {
         { keys: "S", action: qsTr("Skip to the next phase") },
         { keys: "R", action: qsTr("Reset the phase") },
         { keys: "F", action: qsTr("Finish the open session") },
+        { keys: "J", action: qsTr("Jot a thought") },
         { keys: "1", action: qsTr("Pomodoro") },
         { keys: "2", action: qsTr("Open session") },
         { keys: qsTr("Enter"), action: qsTr("Start the next phase when one has ended; press the focused button") },
@@ -37,6 +38,7 @@ Popup {
         { keys: "Ctrl+2", action: qsTr("Stats") },
         { keys: "Ctrl+3", action: qsTr("Settings") },
         { keys: "Tab", action: qsTr("Move to the next control") },
+        { keys: qsTr("Del"), action: qsTr("Delete the thought whose button has the focus, in Thoughts for later") },
         { keys: "?", action: qsTr("This list") },
     ]
 

@@ -17,6 +17,7 @@
 #   work:D=M,...     seed finished work: M minutes on the day D days before today (from 09:00 local time)
 #   scale:F          run with display scaling F (QT_SCALE_FACTOR), e.g. scale:2
 #   crashes:N        seed the crash log with N entries
+#   thoughts:N       seed N jotted thoughts (up to 5; the last ones from earlier days)
 #   store:unreadable the preferences file cannot be read (a folder in its place): the start-up failure window
 #   store:nofolder   the data folder cannot be made (a file in its place): the start-up failure window
 #   scroll:N         turn the mouse wheel N steps down over the page area
@@ -26,6 +27,7 @@
 #                    from the right edge, so -38 is 38 units left of it)
 #   hover:X,Y        move the pointer to X,Y and leave it there
 #   key:KEYS         press keys, as xdotool names them (space, Escape, Tab, ctrl+s ...)
+#   type:TEXT        type TEXT (blanks as "_")
 #   wait:SECONDS     wait, e.g. for an animation to finish
 set -euo pipefail
 
@@ -107,6 +109,7 @@ shot() {
             pref:*) local kv=${step#pref:}; prefs+=",\"${kv%%=*}\":${kv#*=}" ;;
             set:*) local kv=${step#set:}; settings+=",\\\"${kv%%=*}\\\":${kv#*=}" ;;
             work:*) prefs+=",\"sessions\":\"$(seed_work "${step#work:}")\"" ;;
+            thoughts:*) prefs+=",\"thoughts\":\"$(seed_thoughts "${step#thoughts:}" "$lang")\"" ;;
             scale:*) scale=${step#scale:} ;;
         esac
     done
@@ -151,6 +154,7 @@ shot() {
             key:*) xdotool windowactivate --sync "$wid" key --clearmodifiers "${step#key:}" 2>/dev/null || \
                        xdotool key --window "$wid" "${step#key:}" ;;
             wait:*) sleep "${step#wait:}" ;;
+            type:*) local typed=${step#type:}; xdotool type --delay 20 "${typed//_/ }" ;;
             break:store)
                 rm -f "$profile/data/Orlisk/Focus/preferences.json"
                 mkdir "$profile/data/Orlisk/Focus/preferences.json"
@@ -187,6 +191,21 @@ seed_work() {
         records+="${records:+,}{\\\"id\\\":\\\"$id\\\",\\\"startTime\\\":\\\"$start\\\",\\\"endTime\\\":\\\"$end\\\",\\\"type\\\":\\\"work\\\",\\\"completed\\\":true}"
     done
     printf '[%s]' "$records"
+}
+
+# N thoughts as the program stores them (quotes escaped for a JSON string), newest first: the first ones
+# jotted this morning, the last ones on earlier days.
+seed_thoughts() {
+    local n=$1 lang=$2 thoughts="" i text at
+    local -a en=("Call the dentist about Thursday" "Ask Sam whether the report needs the March figures too, or only the totals for the quarter" "Buy oat milk" "Idea: a shorter stand-up, ten minutes, questions afterwards" "Renew the library books")
+    local -a ar=("اتصل بطبيب الأسنان بخصوص الخميس" "اسأل سامي إن كان التقرير يحتاج أرقام مارس أيضاً أم مجموع الربع فقط" "اشترِ حليب الشوفان" "فكرة: اجتماع صباحي أقصر، عشر دقائق، والأسئلة بعده" "جدّد كتب المكتبة")
+    local -a days=(0 0 0 1 6) times=(11:42 10:15 09:07 21:05 16:30)
+    for ((i = 0; i < n && i < 5; i++)); do
+        if [[ $lang == ar ]]; then text=${ar[$i]}; else text=${en[$i]}; fi
+        at="$(date -d "today -${days[$i]} days" +%F)T${times[$i]}:00.000"
+        thoughts+="${thoughts:+,}{\\\"id\\\":\\\"$((1767000000000000 - i))-$i\\\",\\\"text\\\":\\\"$text\\\",\\\"at\\\":\\\"$at\\\"}"
+    done
+    printf '[%s]' "$thoughts"
 }
 
 # N crash-log entries as the program writes them.
@@ -293,3 +312,23 @@ shot focus-settings-light-en     light  en    key:ctrl+3 wait:0.5
 shot focus-settings-dark-ar      dark   ar    key:ctrl+3 wait:0.5
 shot focus-switch-light-en       light  en    key:ctrl+3 key:Tab key:Tab key:Tab key:Tab key:Tab key:Tab key:Tab wait:0.5
 }
+# Thoughts: the row with its count, the jot sheet (J), the empty page and a page of thoughts.
+# The chip sits at 601,583 of a 960 × 700 window (mirrored in Arabic); "Clear all" at the page's top end.
+shot thoughts-row-light-en       light  en    thoughts:5
+shot thoughts-row-dark-ar        dark   ar    thoughts:5
+shot thoughts-sheet-light-en     light  en    thoughts:5 key:j wait:0.4 type:Call_the_plumber_after_lunch wait:0.4
+shot thoughts-sheet-dark-en      dark   en    key:j wait:0.6
+shot thoughts-sheet-light-ar     light  ar    key:j wait:0.6
+shot thoughts-sheet-dark-ar      dark   ar    thoughts:2 key:j wait:0.6
+shot thoughts-page-light-en      light  en    thoughts:5 click:601,583 wait:0.6
+shot thoughts-page-dark-en       dark   en    thoughts:5 click:601,583 wait:0.6
+shot thoughts-page-light-ar      light  ar    thoughts:5 click:-601,583 wait:0.6
+shot thoughts-page-dark-ar       dark   ar    thoughts:5 click:-601,583 wait:0.6
+shot thoughts-clear-dark-en      dark   en    thoughts:5 click:601,583 wait:0.4 click:-60,72 wait:0.5
+shot thoughts-clear-light-ar     light  ar    thoughts:5 click:-601,583 wait:0.4 click:60,72 wait:0.5
+shot thoughts-empty-light-en     light  en    thoughts:1 click:601,583 wait:0.4 click:-60,72 wait:0.4 key:Tab key:space wait:0.6
+shot thoughts-empty-dark-en      dark   en    thoughts:1 click:601,583 wait:0.4 click:-60,72 wait:0.4 key:Tab key:space wait:0.6
+shot thoughts-empty-light-ar     light  ar    thoughts:1 click:-601,583 wait:0.4 click:60,72 wait:0.4 key:Tab key:space wait:0.6
+shot thoughts-empty-dark-ar      dark   ar    thoughts:1 click:-601,583 wait:0.4 click:60,72 wait:0.4 key:Tab key:space wait:0.6
+shot thoughts-deleted-light-en   light  en    thoughts:3 click:601,583 wait:0.4 key:Tab key:Tab key:Tab key:Tab key:Delete wait:0.6
+shot thoughts-saved-dark-en      dark   en    key:j wait:0.4 type:Water_the_plants key:Return wait:0.8

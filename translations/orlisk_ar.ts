@@ -131,6 +131,21 @@
     </message>
 </context>
 <context>
+    <name>ClearAllDialog</name>
+    <message>
+        <source>Delete every thought in this list?</source>
+        <translation>حذف كل الخواطر في هذه القائمة؟</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>حذف الكل</translation>
+    </message>
+</context>
+<context>
     <name>ControlRow</name>
     <message>
         <source>Reset</source>
@@ -195,6 +210,21 @@
     <message>
         <source>Settings</source>
         <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>Saved. Back to work.</source>
+        <translation>تم الحفظ. عُد إلى عملك.</translation>
+    </message>
+</context>
+<context>
+    <name>JotSheet</name>
+    <message>
+        <source>What came to mind? Write it down and get back to work.</source>
+        <translation>ماذا خطر لك؟ اكتبه وعُد إلى عملك.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
     </message>
 </context>
 <context>
@@ -554,6 +584,18 @@ Why it matters: focus naturally fades the longer you work, and short breaks alon
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
+    <message>
+        <source>Jot a thought</source>
+        <translation>دوّن خاطرة</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete the thought whose button has the focus, in Thoughts for later</source>
+        <translation>حذف الخاطرة التي عليها التركيز، في خواطر لوقت لاحق</translation>
+    </message>
 </context>
 <context>
     <name>SideNavigation</name>
@@ -673,6 +715,77 @@ Why it matters: focus naturally fades the longer you work, and short breaks alon
     <message>
         <source>Dark</source>
         <translation>غامق</translation>
+    </message>
+</context>
+<context>
+    <name>ThoughtCard</name>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+</context>
+<context>
+    <name>ThoughtList</name>
+    <message>
+        <source>Couldn&apos;t save your thoughts. They stay here until you close the program.</source>
+        <translation>تعذّر حفظ خواطرك. ستبقى هنا حتى تغلق البرنامج.</translation>
+    </message>
+</context>
+<context>
+    <name>ThoughtsPage</name>
+    <message>
+        <source>Copied</source>
+        <translation>تم النسخ</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>تم الحذف</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Thoughts for later</source>
+        <translation>خواطر لوقت لاحق</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>حذف الكل</translation>
+    </message>
+    <message>
+        <source>Nothing here yet. What you jot during a session waits here until you are done.</source>
+        <translation>لا شيء هنا بعد. ما تدوّنه أثناء الجلسة ينتظرك هنا حتى تنتهي.</translation>
+    </message>
+    <message>
+        <source>Jot a thought</source>
+        <translation>دوّن خاطرة</translation>
+    </message>
+</context>
+<context>
+    <name>ThoughtsRow</name>
+    <message>
+        <source>Jot a thought</source>
+        <translation>دوّن خاطرة</translation>
+    </message>
+    <message>
+        <source>Thoughts for later</source>
+        <translation>خواطر لوقت لاحق</translation>
+    </message>
+</context>
+<context>
+    <name>ThoughtsToolTip</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -131,6 +131,21 @@
     </message>
 </context>
 <context>
+    <name>ClearAllDialog</name>
+    <message>
+        <source>Delete every thought in this list?</source>
+        <translation>Supprimer toutes les idées de cette liste ?</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Tout effacer</translation>
+    </message>
+</context>
+<context>
     <name>ControlRow</name>
     <message>
         <source>Reset</source>
@@ -195,6 +210,21 @@
     <message>
         <source>Settings</source>
         <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Saved. Back to work.</source>
+        <translation>Enregistré. Au travail.</translation>
+    </message>
+</context>
+<context>
+    <name>JotSheet</name>
+    <message>
+        <source>What came to mind? Write it down and get back to work.</source>
+        <translation>Qu&apos;est-ce qui vous vient ? Notez-le et reprenez le travail.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
     </message>
 </context>
 <context>
@@ -542,6 +572,18 @@ Pourquoi c&apos;est important : la concentration diminue naturellement plus vous
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Jot a thought</source>
+        <translation>Noter une idée</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <source>Delete the thought whose button has the focus, in Thoughts for later</source>
+        <translation>Supprimer l&apos;idée dont un bouton a le focus, dans Idées pour plus tard</translation>
+    </message>
 </context>
 <context>
     <name>SideNavigation</name>
@@ -661,6 +703,77 @@ Pourquoi c&apos;est important : la concentration diminue naturellement plus vous
     <message>
         <source>Dark</source>
         <translation>Sombre</translation>
+    </message>
+</context>
+<context>
+    <name>ThoughtCard</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>ThoughtList</name>
+    <message>
+        <source>Couldn&apos;t save your thoughts. They stay here until you close the program.</source>
+        <translation>Impossible d&apos;enregistrer vos idées. Elles restent ici jusqu&apos;à la fermeture du programme.</translation>
+    </message>
+</context>
+<context>
+    <name>ThoughtsPage</name>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>Deleted</source>
+        <translation>Supprimé</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Thoughts for later</source>
+        <translation>Idées pour plus tard</translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation>Tout effacer</translation>
+    </message>
+    <message>
+        <source>Nothing here yet. What you jot during a session waits here until you are done.</source>
+        <translation>Rien pour l&apos;instant. Ce que vous notez pendant une session vous attend ici.</translation>
+    </message>
+    <message>
+        <source>Jot a thought</source>
+        <translation>Noter une idée</translation>
+    </message>
+</context>
+<context>
+    <name>ThoughtsRow</name>
+    <message>
+        <source>Jot a thought</source>
+        <translation>Noter une idée</translation>
+    </message>
+    <message>
+        <source>Thoughts for later</source>
+        <translation>Idées pour plus tard</translation>
+    </message>
+</context>
+<context>
+    <name>ThoughtsToolTip</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,7 @@ import Orlisk.Ui
 // Settings: chime, digital, pulse, marimba, zen (the alarm tones), info, listen.
 // Stats: clock (today), chart (all time), goal (the goal card), flag (daily goal open), goal-reached.
 // Problems: warning, folder.
+// Thoughts: edit, copy, delete, back (an arrow to the start: mirror it in right-to-left layouts), idea.
 VectorIcon {
     id: icon
 
@@ -315,6 +316,12 @@ VectorIcon {
         },
 
         // Problem reports.
+        // Thoughts.
+        "edit": ctx => outline(ctx, "M4 20l1-4.5L15.5 5a2.1 2.1 0 0 1 3 3L8 18.5Z M13.5 7l3 3"), // a pencil
+        "copy": ctx => outline(ctx, "M9 8.5h10.5v12H9Z M6 15.5H4.5v-12H15V5"), // two sheets
+        "delete": ctx => outline(ctx, "M4 6.5h16 M9.5 6.5V4h5v2.5 M6.5 6.5l1 14h9l1-14 M10.5 10.5v6.5 M13.5 10.5v6.5"), // a bin
+        "back": ctx => strokeLine(ctx, [[19.5, 12], [4.5, 12], [11, 5.5], [4.5, 12], [11, 18.5]], 2.2), // an arrow
+        "idea": ctx => outline(ctx, "M9 17.5h6 M10 21h4 M9 17.5c0-3-3-4.5-3-8.5a6 6 0 0 1 12 0c0 4-3 5.5-3 8.5"), // a bulb
         "warning": ctx => { // a triangle with "!"
             ctx.moveTo(12, 3.5)
             ctx.lineTo(21.5, 20)

@@ -231,6 +231,71 @@ private slots:
     }
 
     // Space runs the timer as soon as the window shows, and again after a visit to another page.
+    // Thoughts through the window: the window's jotThought from another page, the sheet's Enter and its
+    // message on the timer page, the chip, "Thoughts for later" with its own sheet and message, and the
+    // timer keys off while that page shows.
+    void thoughtsThroughTheWindow()
+    {
+        Program program(QStringLiteral("en"));
+        QVERIFY(program.window);
+        program.window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(program.window));
+        ThoughtList *thoughts = program.root->thoughts();
+        FocusTimer *timer = program.root->focusTimer();
+        QObject *sheet = program.item("home")->findChild<QObject *>(QStringLiteral("jotSheet"));
+        QVERIFY(sheet);
+        QVERIFY(!program.item("thoughtsChip")->isVisible());
+        const auto typeText = [&](const char *text) {
+            for (const char *c = text; *c; ++c)
+                QTest::keyClick(program.window, *c);
+        };
+
+        program.showPage(2);
+        QVERIFY(QMetaObject::invokeMethod(program.window, "jotThought"));
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        QCOMPARE(program.item("pages")->property("currentIndex").toInt(), 0);
+        typeText("Call Sam");
+        QTest::keyClick(program.window, Qt::Key_Return);
+        QTRY_COMPARE(program.item("snackBar")->property("text").toString(), QStringLiteral("Saved. Back to work."));
+        QTRY_VERIFY(!sheet->property("visible").toBool());
+        QCOMPARE(thoughts->count(), 1);
+        QCOMPARE(thoughts->thoughts().first().text, QStringLiteral("Call Sam"));
+        QQuickItem *chip = program.item("thoughtsChip");
+        QTRY_VERIFY(chip->isVisible());
+        QCOMPARE(chip->property("text").toString(), QStringLiteral("1"));
+
+        // The chip opens the page; the timer's keys rest there.
+        QTest::mouseClick(program.window, Qt::LeftButton, {}, program.rectOf("thoughtsChip").center().toPoint());
+        QTRY_VERIFY(program.item("thoughtsTitle") && program.item("thoughtsTitle")->isVisible());
+        QTest::keyClick(program.window, Qt::Key_Space);
+        QTest::keyClick(program.window, Qt::Key_J);
+        QVERIFY(!timer->running());
+        QVERIFY(!sheet->property("visible").toBool());
+
+        // Its own "Jot a thought": the new thought on top at once, the message on this page.
+        QTest::mouseClick(program.window, Qt::LeftButton, {}, program.rectOf("jotFab").center().toPoint());
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        typeText("second");
+        QTest::keyClick(program.window, Qt::Key_Enter);
+        QTRY_COMPARE(program.item("thoughtsSnackBar")->property("text").toString(),
+                     QStringLiteral("Saved. Back to work."));
+        QCOMPARE(thoughts->count(), 2);
+        QCOMPARE(thoughts->thoughts().first().text, QStringLiteral("second"));
+
+        // Escape goes back to the timer page, whose keys work again.
+        QTRY_VERIFY(!sheet->property("visible").toBool());
+        QTest::keyClick(program.window, Qt::Key_Escape);
+        QTRY_VERIFY(!program.item("thoughtsTitle"));
+        QCOMPARE(program.item("thoughtsCount")->property("text").toString(), QStringLiteral("2"));
+        QTest::keyClick(program.window, Qt::Key_Space);
+        QVERIFY(timer->running());
+        QTest::keyClick(program.window, Qt::Key_J);
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        QTest::keyClick(program.window, Qt::Key_Escape);
+        QTRY_VERIFY(!sheet->property("visible").toBool());
+        QCOMPARE(thoughts->count(), 2);
+    }
+
     void spaceRunsTheTimer()
     {
         Program program(QStringLiteral("en"));

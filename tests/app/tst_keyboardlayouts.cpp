@@ -20,7 +20,7 @@
 namespace {
 
 // X keycodes of the physical keys.
-constexpr int keySpace = 65, keyS = 39, keyR = 27, key1 = 10, key2 = 11, key3 = 12;
+constexpr int keySpace = 65, keyS = 39, keyR = 27, keyJ = 44, key1 = 10, key2 = 11, key3 = 12;
 
 bool run(const QString &program, const QStringList &arguments)
 {
@@ -124,6 +124,19 @@ private slots:
         QTRY_COMPARE(pages->property("currentIndex").toInt(), 2);
         press(QStringLiteral("ctrl+") + QString::number(key1));
         QTRY_COMPARE(pages->property("currentIndex").toInt(), 0);
+
+        // J opens the jot sheet (whatever the layout types there, the field stays empty); Escape closes it
+        // and keeps nothing.
+        QObject *jotSheet = findItem(window->contentItem(), QLatin1String("home"))->findChild<QObject *>(QStringLiteral("jotSheet"));
+        QVERIFY(jotSheet);
+        press(QString::number(keyJ));
+        QTRY_VERIFY(jotSheet->property("opened").toBool());
+        QObject *field = jotSheet->property("field").value<QObject *>();
+        QVERIFY(field);
+        QCOMPARE(field->property("text").toString(), QString());
+        press(QStringLiteral("Escape"));
+        QTRY_VERIFY(!jotSheet->property("visible").toBool());
+        QCOMPARE(root.thoughts()->count(), 0);
     }
 };
 

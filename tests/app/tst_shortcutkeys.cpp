@@ -41,6 +41,7 @@ private slots:
                                  << Action::skip << -1;
         QTest::newRow("r") << int(Qt::Key_R) << none << 27u << "r" << Codes::pcPlus8 << Action::reset << -1;
         QTest::newRow("f") << int(Qt::Key_F) << none << 41u << "f" << Codes::pcPlus8 << Action::finish << -1;
+        QTest::newRow("j") << int(Qt::Key_J) << none << 44u << "j" << Codes::pcPlus8 << Action::jot << -1;
         QTest::newRow("1") << int(Qt::Key_1) << none << 10u << "1" << Codes::pcPlus8 << Action::pomodoro << -1;
         QTest::newRow("2 on the keypad") << int(Qt::Key_2) << int(Qt::KeypadModifier) << 88u << "2" << Codes::pcPlus8
                                          << Action::openSession << -1;
@@ -52,6 +53,8 @@ private slots:
                                           << Action::skip << -1;
         QTest::newRow("Arabic qaf on R") << 0x0642 << none << 27u << QStringLiteral("\u0642") << Codes::pcPlus8
                                          << Action::reset << -1;
+        QTest::newRow("Arabic ta on J") << 0x062A << none << 44u << QStringLiteral("\u062A") << Codes::pcPlus8
+                                        << Action::jot << -1;
         QTest::newRow("Arabic-Indic one") << 0x0661 << none << 10u << QStringLiteral("\u0661") << Codes::pcPlus8
                                           << Action::pomodoro << -1;
         // French number row: "&" and "é" are the keys 1 and 2.
@@ -63,6 +66,8 @@ private slots:
         // Windows numbers the physical keys by their scan code alone.
         QTest::newRow("Windows: Arabic seen") << 0x0633 << none << 31u << QStringLiteral("\u0633") << Codes::pc
                                               << Action::skip << -1;
+        QTest::newRow("Windows: Arabic ta") << 0x062A << none << 36u << QStringLiteral("\u062A") << Codes::pc
+                                            << Action::jot << -1;
         QTest::newRow("Windows: French &") << int(Qt::Key_Ampersand) << none << 2u << "&" << Codes::pc
                                            << Action::pomodoro << -1;
         QTest::newRow("no physical keys known") << 0x0633 << none << 39u << QStringLiteral("\u0633") << Codes::none

@@ -1,0 +1,3 @@
+#include "ThoughtsLog.h"
+
+Q_LOGGING_CATEGORY(lcThoughts, "orlisk.thoughts", QtInfoMsg)
