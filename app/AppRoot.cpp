@@ -14,6 +14,8 @@
 #include "SystemColorScheme.h"
 #include "SystemLaunchAtStartup.h"
 #include "TimerOutlets.h"
+#include "InstallerLauncher.h"
+#include "PublisherCheck.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -27,6 +29,9 @@ struct AppRoot::SystemParts
     SystemLaunchAtStartup launchAtStartup{executablePath()};
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<MainWindowActivator> windowActivator;
+    SystemInstallerLauncher installerLauncher;
+    SystemPublisherCheck publisherCheck;
+    std::unique_ptr<UpdateService> updates;
 };
 
 std::unique_ptr<SoundService> AppRoot::makeSystemSound()
@@ -45,6 +50,12 @@ std::unique_ptr<AppRoot> AppRoot::forSystem(const Startup &startup, std::unique_
     connect(startup.guard, &SingleInstanceGuard::launchReceived, parts->mainWindow.get(),
             &MainWindow::showOnSecondLaunch);
     parts->windowActivator = std::make_unique<MainWindowActivator>(*parts->mainWindow);
+    UpdateService::Config updates = UpdateService::systemConfig();
+    updates.launcher = &parts->installerLauncher;
+    updates.publisherCheck = &parts->publisherCheck;
+    updates.appVersion = &appVersion;
+    updates.openLink = &QDesktopServices::openUrl;
+    parts->updates = std::make_unique<UpdateService>(std::move(updates));
     const Services services{.store = startup.store,
                             .sound = parts->sound.get(),
                             .startup = &parts->launchAtStartup,
@@ -54,7 +65,8 @@ std::unique_ptr<AppRoot> AppRoot::forSystem(const Startup &startup, std::unique_
                             .problemOutlets = {.openLink = &QDesktopServices::openUrl,
                                                .copyToClipboard = [](const QString &text) {
                                                    QGuiApplication::clipboard()->setText(text);
-                                               }}};
+                                               }},
+                            .updates = parts->updates.get()};
     return std::unique_ptr<AppRoot>(new AppRoot(std::move(parts), services));
 }
 

@@ -16,6 +16,7 @@ class SingleInstanceGuard;
 #include "SessionLog.h"
 #include "SettingsController.h"
 #include "SoundService.h"
+#include "UpdateService.h"
 class PreciseTicker;
 class TimerSounds;
 class WindowActivator;
@@ -38,6 +39,7 @@ class AppRoot : public QObject
     Q_PROPERTY(SoundService *sound READ sound CONSTANT)
     Q_PROPERTY(ErrorReporter *errorReporter READ errorReporter CONSTANT)
     Q_PROPERTY(ProblemReports *problemReports READ problemReports CONSTANT)
+    Q_PROPERTY(UpdateService *updateService READ updateService CONSTANT)
     Q_PROPERTY(bool systemDark READ systemDark NOTIFY systemDarkChanged)
 
 public:
@@ -50,6 +52,7 @@ public:
         WindowActivator *window = nullptr;       // may be null: the timer does not bring a window forward
         CrashLog *crashLog = nullptr;            // may be null: failures are told but not written down
         ProblemReports::Outlets problemOutlets;  // where "Send to us" opens its mail and copies the report
+        UpdateService *updates = nullptr;        // may be null: the Updates card cannot check
     };
 
     // What start-up made before the window, for the program's own root.
@@ -83,6 +86,7 @@ public:
     [[nodiscard]] ErrorReporter *errorReporter() const { return m_errorReporter.get(); }
     // Null without a crash log.
     [[nodiscard]] ProblemReports *problemReports() const { return m_problemReports.get(); }
+    [[nodiscard]] UpdateService *updateService() const { return m_services.updates; }
     [[nodiscard]] bool systemDark() const;
 
 signals:
