@@ -123,7 +123,8 @@ void UpdateDownloader::closeTransfer()
 {
     if (m_reply) {
         m_reply->disconnect(this);
-        m_reply->abort();
+        if (!m_reply->isFinished())
+            m_reply->abort();
         m_reply = nullptr;
     }
     if (m_timer) {
@@ -208,6 +209,8 @@ void UpdateDownloader::download(const ReleaseInfo &release)
     m_cap = release.size ? *release.size : config.limits.installerBytes;
     m_activeClient = UpdateService::makeClient(nullptr);
     m_reply = m_activeClient->get(m_service->secureRequest(url));
+    // What is not read yet stays bounded: a body that is not read any more stalls the transfer.
+    m_reply->setReadBufferSize(4 * pieceBytes);
     UpdateService::guardRedirects(m_reply, url);
     m_timer = new QTimer(m_activeClient);
     m_timer->setSingleShot(true);
@@ -231,9 +234,11 @@ void UpdateDownloader::onReadyRead()
     if (m_disposed || !m_reply || !m_failure.isEmpty())
         return;
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 300 && status < 400)
+        return; // a redirect, followed or refused when it is told
     if (status != 200) {
+        // The reply ends on its own (its error body is not read; one that never ends stalls into the limit).
         m_failure = QStringLiteral("HTTP %1").arg(status);
-        m_reply->abort();
         return;
     }
     if (m_received == 0 && m_expected == 0) {
@@ -286,12 +291,12 @@ void UpdateDownloader::onFinished()
         m_timer->stop();
     if (m_failure.isEmpty())
         onReadyRead(); // whatever is left of the body
-    if (m_timedOut) {
-        fail(timeoutCode, false);
-        return;
-    }
     if (!m_failure.isEmpty()) {
         fail(m_failure, m_failureDeletes);
+        return;
+    }
+    if (m_timedOut) {
+        fail(timeoutCode, false);
         return;
     }
     const QString refused = UpdateService::refusedRedirect(m_reply);

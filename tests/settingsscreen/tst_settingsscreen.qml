@@ -415,7 +415,7 @@ Item {
                 "listenButton", "awarenessChip0", "awarenessChip15", "awarenessChip30", "awarenessChip45",
                 "awarenessChip60", "awarenessChip90", "switch@autoStartBreaksRow", "switch@autoStartWorkRow",
                 "switch@launchAtStartupRow", "themeChip0", "themeChip1", "themeChip2",
-                "languageChip0", "languageChip1", "languageChip2"]
+                "languageChip0", "languageChip1", "languageChip2", "updatesButton"]
             compare(reached, expected)
             // The focused control was scrolled into view.
             verify(screen.flickable.contentY > 0)
