@@ -4,6 +4,10 @@
 
 #include <shellapi.h>
 
+#ifndef ERROR_ELEVATION_REQUIRED
+#define ERROR_ELEVATION_REQUIRED 740L // winerror.h; mingw-w64 leaves it out under WIN32_LEAN_AND_MEAN
+#endif
+
 bool isFullyQualifiedPath(const std::wstring &path)
 {
     if (path.size() >= 3 && ((path[0] >= L'A' && path[0] <= L'Z') || (path[0] >= L'a' && path[0] <= L'z'))
