@@ -6,6 +6,7 @@
 #include "TestHarness.h"
 
 #include <windows.h>
+#include <wincrypt.h>
 
 #include <string>
 
@@ -100,4 +101,67 @@ TEST(authenticode_refuses_an_unsigned_or_missing_file)
     CHECK(!verifyAuthenticodePublisher(exeFolder() + L"\\no_such_file.exe", L"Orlisk Test Publisher").empty());
     CHECK(!verifyAuthenticodePublisher(helper, L"").empty());
 }
+#ifdef HAVE_SIGNED_HELPER
+namespace {
+
+// The test authority in the current user's root store while it lives.
+class TrustedTestAuthority
+{
+public:
+    TrustedTestAuthority()
+    {
+        HANDLE file = CreateFileW((exeFolder() + L"\\test_ca.der").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            return;
+        BYTE der[8192];
+        DWORD size = 0;
+        ReadFile(file, der, sizeof der, &size, nullptr);
+        CloseHandle(file);
+        m_store = CertOpenStore(CERT_STORE_PROV_SYSTEM_W, 0, 0, CERT_SYSTEM_STORE_CURRENT_USER, L"Root");
+        if (m_store)
+            CertAddEncodedCertificateToStore(m_store, X509_ASN_ENCODING, der, size, CERT_STORE_ADD_REPLACE_EXISTING,
+                                             &m_added);
+    }
+    ~TrustedTestAuthority()
+    {
+        if (m_added)
+            CertDeleteCertificateFromStore(m_added); // frees the context too
+        if (m_store)
+            CertCloseStore(m_store, 0);
+    }
+    [[nodiscard]] bool added() const { return m_added != nullptr; }
+
+private:
+    HCERTSTORE m_store = nullptr;
+    PCCERT_CONTEXT m_added = nullptr;
+};
+
+} // namespace
+
+TEST(authenticode_reads_the_signature_of_a_signed_file)
+{
+    const std::wstring signedFile = exeFolder() + L"\\signed_helper.exe";
+    const std::wstring tampered = exeFolder() + L"\\tampered_helper.exe";
+    // Under an authority nobody trusts, Windows refuses the file (CERT_E_UNTRUSTEDROOT); Wine's trust provider
+    // does not check the root and accepts it, so that refusal is only seen on Windows. Printed for the record.
+    const std::wstring untrusted = verifyAuthenticodePublisher(signedFile, L"Orlisk Test Publisher");
+    std::wprintf(L"  signed, unknown authority: %ls\n", untrusted.empty() ? L"accepted" : untrusted.c_str());
+
+    TrustedTestAuthority authority;
+    REQUIRE(authority.added());
+    std::wstring reason;
+    const std::wstring signer = authenticodeSigner(signedFile, &reason);
+    std::wprintf(L"  signed, trusted authority: signer \"%ls\" %ls\n", signer.c_str(), reason.c_str());
+    CHECK(signer == L"Orlisk Test Publisher");
+    CHECK(verifyAuthenticodePublisher(signedFile, L"Orlisk Test Publisher").empty());
+    const std::wstring other = verifyAuthenticodePublisher(signedFile, L"Someone Else");
+    CHECK(other.find(L"signed by \"Orlisk Test Publisher\"") != std::wstring::npos);
+    // Changed after signing: refused whoever signed it.
+    const std::wstring changed = verifyAuthenticodePublisher(tampered, L"Orlisk Test Publisher");
+    std::wprintf(L"  changed after signing: %ls\n", changed.empty() ? L"accepted" : changed.c_str());
+    CHECK(!changed.empty());
+}
+#endif
+
 TEST_MAIN()
