@@ -64,6 +64,8 @@ public:
                   std::optional<QString> error = std::nullopt);
     // The owner goes: a running transfer is closed, nothing changes any more, nobody is told.
     void dispose();
+    // The service whose folder, trust and launcher the next download uses.
+    void setService(UpdateService *service) { m_service = service; }
 
     // What the card says for a failure code, in the interface language.
     [[nodiscard]] static QString failureMessage(const QString &code);

@@ -40,7 +40,7 @@ Rectangle {
             return qsTr("Downloaded — tap install")
         if (card.stage === "downloading" && card.downloader.progress > 0)
             //: %1 is the share downloaded, a whole number from 0 to 100, followed by the percent sign.
-            return qsTr("Downloading… %1%").arg(UpdatesState.percent(card.downloader.progress))
+            return qsTr("Downloading… %1%").arg(updates.percent(card.downloader.progress))
         if (card.stage === "downloading")
             return qsTr("Downloading…")
         if (updates.upToDate)

@@ -30,11 +30,7 @@ void UpdatesState::setService(UpdateService *service)
     }
     m_service = service;
     // The downloader of this panel works with the service's folder, trust and launcher.
-    auto *downloader = new UpdateDownloader(service, this);
-    m_downloader->dispose();
-    m_downloader->deleteLater();
-    m_downloader = downloader;
-    connect(m_downloader, &UpdateDownloader::changed, this, &UpdatesState::changed);
+    m_downloader->setService(service);
     m_versionText = service ? service->appVersion() : QString();
     emit serviceChanged();
     emit changed();
