@@ -12,7 +12,7 @@ Rectangle {
 
     // The service behind the card; none: the card shows an empty version and cannot check.
     property UpdateService service: null
-    readonly property UpdatesState state: updates
+    readonly property UpdatesState updatesState: updates
     readonly property UpdateDownloader downloader: updates.downloader
     readonly property string stage: downloader ? downloader.stageName : "idle"
     readonly property color green: Theme.secondary

@@ -122,7 +122,7 @@ void TestUpdatesPanel::facesOfADownload()
     UpdateService service(config(true));
     const auto card = makeCard(&service);
     QVERIFY(card);
-    auto *state = card->property("state").value<UpdatesState *>();
+    auto *state = card->property("updatesState").value<UpdatesState *>();
     QVERIFY(state);
     QCOMPARE(text("updatesSubtitle"), QStringLiteral("1.4.2"));
     QCOMPARE(text("updatesButton"), QStringLiteral("Check"));
@@ -210,7 +210,7 @@ void TestUpdatesPanel::facesWithoutAnInstallerHere()
     serveManifest(withSize);
     UpdateService service(config(installsInApp));
     const auto card = makeCard(&service);
-    auto *state = card->property("state").value<UpdatesState *>();
+    auto *state = card->property("updatesState").value<UpdatesState *>();
     state->checkNow();
     QVERIFY(QTest::qWaitFor([&] { return !state->checking(); }, 10000));
     QCOMPARE(text("updatesSubtitle"), subtitle);

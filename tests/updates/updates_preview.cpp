@@ -79,7 +79,7 @@ int main(int argc, char *argv[])
         for (int face = 1; face < 8; ++face) {
             const QByteArray name = "card" + QByteArray::number(face);
             QQuickItem *card = findItem(window->contentItem(), QLatin1String(name));
-            auto *state = card ? card->property("state").value<UpdatesState *>() : nullptr;
+            auto *state = card ? card->property("updatesState").value<UpdatesState *>() : nullptr;
             if (!state)
                 continue;
             QObject::connect(state, &UpdatesState::changed, state, [state, face] {
