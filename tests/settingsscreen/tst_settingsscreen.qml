@@ -393,6 +393,16 @@ Item {
             verify(fixture.storedText().indexOf('"autoStartWork":true') >= 0)
         }
 
+        function test_updatesGroupIsLaidOutUnderTheSections() {
+            makeScreen()
+            const panel = child("aboutPanel")
+            const group = child("updatesGroup")
+            tryVerify(() => group.height > 0)
+            compare(group.width, panel.width)
+            verify(child("updatesCard").height > 0)
+            compare(child("updatesButton").text, "Check")
+        }
+
         function test_tabReachesEveryControl() {
             makeScreen()
             const first = child("workMinutesRow").slider
