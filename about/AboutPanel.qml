@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Orlisk.Problems
+import Orlisk.Updates
 
 // The groups under the settings sections: other apps, sharing, updates, problem reports, contact, legal and the
 // version line, 18 units apart, each a small caption with an icon and then a card. Created with the settings
@@ -9,6 +10,8 @@ import Orlisk.Problems
 ColumnLayout {
     id: panel
 
+    // The update service behind the Updates card; none: the card cannot check.
+    property UpdateService updates: null
     // The crash log's side of the Problem reports card; none: no card.
     property ProblemReports problems: null
     // The number of entries in the crash log, counted when the panel is made; "Delete" makes it 0.
@@ -20,6 +23,12 @@ ColumnLayout {
     Component.onCompleted: {
         if (problems)
             problems.recount()
+    }
+
+    UpdatesGroup {
+        objectName: "updatesGroup"
+        Layout.fillWidth: true
+        service: panel.updates
     }
 
     // A positioner inside: shown only after the count has come, and laid out at once when it is.

@@ -15,6 +15,8 @@
 #include "SystemColorScheme.h"
 #include "SystemLaunchAtStartup.h"
 #include "TimerOutlets.h"
+#include "InstallerLauncher.h"
+#include "PublisherCheck.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -30,6 +32,9 @@ struct AppRoot::SystemParts
     std::unique_ptr<MainWindowActivator> windowActivator;
     BootClock awayClock;
     SystemAwaySource away{awayClock};
+    SystemInstallerLauncher installerLauncher;
+    SystemPublisherCheck publisherCheck;
+    std::unique_ptr<UpdateService> updates;
 };
 
 std::unique_ptr<SoundService> AppRoot::makeSystemSound()
@@ -48,6 +53,12 @@ std::unique_ptr<AppRoot> AppRoot::forSystem(const Startup &startup, std::unique_
     connect(startup.guard, &SingleInstanceGuard::launchReceived, parts->mainWindow.get(),
             &MainWindow::showOnSecondLaunch);
     parts->windowActivator = std::make_unique<MainWindowActivator>(*parts->mainWindow);
+    UpdateService::Config updates = UpdateService::systemConfig();
+    updates.launcher = &parts->installerLauncher;
+    updates.publisherCheck = &parts->publisherCheck;
+    updates.appVersion = &appVersion;
+    updates.openLink = &QDesktopServices::openUrl;
+    parts->updates = std::make_unique<UpdateService>(std::move(updates));
     const Services services{.store = startup.store,
                             .sound = parts->sound.get(),
                             .startup = &parts->launchAtStartup,
@@ -58,7 +69,8 @@ std::unique_ptr<AppRoot> AppRoot::forSystem(const Startup &startup, std::unique_
                                                .copyToClipboard = [](const QString &text) {
                                                    QGuiApplication::clipboard()->setText(text);
                                                }},
-                            .away = &parts->away};
+                            .away = &parts->away,
+                            .updates = parts->updates.get()};
     return std::unique_ptr<AppRoot>(new AppRoot(std::move(parts), services));
 }
 

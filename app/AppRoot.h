@@ -17,6 +17,7 @@ class SingleInstanceGuard;
 #include "SettingsController.h"
 #include "SoundService.h"
 #include "ThoughtList.h"
+#include "UpdateService.h"
 class PreciseTicker;
 class TimerSounds;
 class WindowActivator;
@@ -42,6 +43,7 @@ class AppRoot : public QObject
     Q_PROPERTY(SoundService *sound READ sound CONSTANT)
     Q_PROPERTY(ErrorReporter *errorReporter READ errorReporter CONSTANT)
     Q_PROPERTY(ProblemReports *problemReports READ problemReports CONSTANT)
+    Q_PROPERTY(UpdateService *updateService READ updateService CONSTANT)
     Q_PROPERTY(bool systemDark READ systemDark NOTIFY systemDarkChanged)
     Q_PROPERTY(AwayWatch *awayWatch READ awayWatch CONSTANT)
 
@@ -56,6 +58,7 @@ public:
         CrashLog *crashLog = nullptr;            // may be null: failures are told but not written down
         ProblemReports::Outlets problemOutlets;  // where "Send to us" opens its mail and copies the report
         AwaySource *away = nullptr;              // may be null: being away is not noticed
+        UpdateService *updates = nullptr;        // may be null: the Updates card cannot check
     };
 
     // What start-up made before the window, for the program's own root.
@@ -90,6 +93,7 @@ public:
     [[nodiscard]] ErrorReporter *errorReporter() const { return m_errorReporter.get(); }
     // Null without a crash log.
     [[nodiscard]] ProblemReports *problemReports() const { return m_problemReports.get(); }
+    [[nodiscard]] UpdateService *updateService() const { return m_services.updates; }
     [[nodiscard]] bool systemDark() const;
     [[nodiscard]] AwayWatch *awayWatch() const { return m_awayWatch.get(); }
 

@@ -212,6 +212,7 @@ FocusScope {
                     controller: home.appRoot.settingsController,
                     sound: home.appRoot.sound,
                     problems: home.appRoot.problemReports,
+                    updates: home.appRoot.updateService,
                 })
             }
         }

@@ -275,6 +275,8 @@ shot problems-several-dark-en  dark   en    crashes:3 nav:2 wait:0.5 scroll:40
 shot problems-one-dark-ar      dark   ar    crashes:1 nav:2 wait:0.5 scroll:40
 shot problems-several-light-ar light  ar    crashes:11 nav:2 wait:0.5 scroll:40
 shot problems-several-light-fr light  fr    crashes:3 nav:2 wait:0.5 scroll:40
+shot updates-card-light-en    light  en    nav:2 wait:0.5 scroll:40
+shot updates-card-dark-ar     dark   ar    nav:2 wait:0.5 scroll:40
 # A settings change the disk refuses: the window says so.
 shot save-failed-light-en      light  en    nav:2 wait:0.5 break:store click:700,200 wait:0.5
 shot save-failed-dark-ar       dark   ar    nav:2 wait:0.5 break:store click:-700,200 wait:0.5

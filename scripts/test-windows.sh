@@ -60,12 +60,13 @@ if [ -f "$qt_include/QtCore/QObject" ]; then
         "$root"/platform/AwayTracker.cpp \
         "$root"/time/windows/BootClock.cpp \
         "$root"/settings/PreferenceStore.cpp "$root"/sound/{ToneSynth,PcmStream}.cpp \
-        "$root"/problems/windows/{StackTrace,SystemInfo}.cpp; do
+        "$root"/problems/windows/{StackTrace,SystemInfo}.cpp \
+        "$root"/updates/windows/{SystemInstallerLauncher,SystemPublisherCheck}.cpp; do
         "$compiler" -std=c++20 -fsyntax-only -w \
             -I"$qt_include" -I"$qt_include/QtCore" -I"$qt_include/QtGui" -I"$qt_include/QtNetwork" \
             -I"$qt_include/QtConcurrent" \
             -I"$root/platform" -I"$root/platform/windows" -I"$root/settings" -I"$root/sound" -I"$root/time" \
-            -I"$root/problems" -I"$root/problems/windows" \
+            -I"$root/problems" -I"$root/problems/windows" -I"$root/updates" -I"$root/updates/windows" \
             -DUNICODE -D_UNICODE -DNOMINMAX -DWIN32_LEAN_AND_MEAN "$source"
     done
 fi

@@ -5,6 +5,7 @@ import QtQuick.Templates as T
 import Orlisk.About
 import Orlisk.Problems
 import Orlisk.Settings
+import Orlisk.Updates
 import Orlisk.Ui
 
 // The settings page of the home screen: every AppSettings field but `openSession`, in sections, with the about
@@ -19,6 +20,8 @@ Item {
     required property QtObject sound
     // The crash log's card; none: the card is never shown.
     property ProblemReports problems: null
+    // The update service behind the Updates card.
+    property UpdateService updates: null
 
     readonly property var settings: controller.settings
     readonly property alias flickable: flick
@@ -291,6 +294,7 @@ Item {
                 Layout.topMargin: 28 - column.spacing
                 Layout.bottomMargin: 32
                 problems: screen.problems
+                updates: screen.updates
             }
         }
     }

@@ -888,6 +888,103 @@ Why it matters: focus naturally fades the longer you work, and short breaks alon
     </message>
 </context>
 <context>
+    <name>UpdateDownloader</name>
+    <message>
+        <source>The connection timed out. Try again.</source>
+        <translation>الاتصال بطيء أو مقطوع، والتحميل وقف. جرّب تاني.</translation>
+    </message>
+    <message>
+        <source>The file arrived incomplete, so we deleted it rather than install a broken copy. Try again.</source>
+        <translation>الملف وصل ناقص، فمسحناه بدل ما نثبّت نسخة مكسورة. جرّب تاني.</translation>
+    </message>
+    <message>
+        <source>The downloaded file did not match what we published, so we deleted it. Try again.</source>
+        <translation>الملف اللي اتحمّل مش مطابق للي نشرناه، فمسحناه. جرّب تاني.</translation>
+    </message>
+    <message>
+        <source>We cannot download this update in-app. Get it from the site.</source>
+        <translation>مش قادرين نحمّل التحديث من جوّه التطبيق. حمّله من الموقع.</translation>
+    </message>
+    <message>
+        <source>The downloaded file is not signed by us, so we deleted it. Get the update from the site.</source>
+        <translation>الملف اللي اتحمّل مش موقّع مننا، فمسحناه. حمّل التحديث من الموقع.</translation>
+    </message>
+    <message>
+        <source>The download did not finish. Try again, or get it from the site.</source>
+        <translation>التحميل ما تمّش. تقدر تجرّب تاني أو تحمّل من الموقع.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatesGroup</name>
+    <message>
+        <source>Updates</source>
+        <translation>التحديثات</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatesPanel</name>
+    <message>
+        <source>Version %1 is available</source>
+        <extracomment>The version number takes the place of %1.</extracomment>
+        <translation>فيه إصدار جديد: %1</translation>
+    </message>
+    <message>
+        <source>Current version</source>
+        <translation>الإصدار الحالي</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>التحميل فشل</translation>
+    </message>
+    <message>
+        <source>Downloaded — tap install</source>
+        <translation>التحديث اتحمّل — اضغط تثبيت</translation>
+    </message>
+    <message>
+        <source>Downloading… %1%</source>
+        <extracomment>%1 is the share downloaded, a whole number from 0 to 100, followed by the percent sign.</extracomment>
+        <translation>بيحمّل… %1٪</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>بيحمّل…</translation>
+    </message>
+    <message>
+        <source>You are up to date (%1)</source>
+        <extracomment>%1 is the version the user runs.</extracomment>
+        <translation>إنت على أحدث إصدار (%1)</translation>
+    </message>
+    <message>
+        <source>You are on %1</source>
+        <extracomment>%1 is the version the user runs.</extracomment>
+        <translation>إنت على %1</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>تثبيت</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>إعادة</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>تحميل</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>فحص</translation>
+    </message>
+    <message>
+        <source>Download from the site</source>
+        <translation>حمّل من الموقع</translation>
+    </message>
+</context>
+<context>
     <name>WeekChartDay</name>
     <message>
         <source>%1: %2 h</source>

@@ -868,6 +868,103 @@ Pourquoi c&apos;est important : la concentration diminue naturellement plus vous
     </message>
 </context>
 <context>
+    <name>UpdateDownloader</name>
+    <message>
+        <source>The connection timed out. Try again.</source>
+        <translation>La connexion a expiré. Réessayez.</translation>
+    </message>
+    <message>
+        <source>The file arrived incomplete, so we deleted it rather than install a broken copy. Try again.</source>
+        <translation>Le fichier est arrivé incomplet ; nous l&apos;avons supprimé plutôt que d&apos;installer une copie cassée. Réessayez.</translation>
+    </message>
+    <message>
+        <source>The downloaded file did not match what we published, so we deleted it. Try again.</source>
+        <translation>Le fichier téléchargé ne correspond pas à ce que nous avons publié ; nous l&apos;avons supprimé. Réessayez.</translation>
+    </message>
+    <message>
+        <source>We cannot download this update in-app. Get it from the site.</source>
+        <translation>Impossible de télécharger cette mise à jour dans l&apos;appli. Récupérez-la sur le site.</translation>
+    </message>
+    <message>
+        <source>The downloaded file is not signed by us, so we deleted it. Get the update from the site.</source>
+        <translation>Le fichier téléchargé n&apos;est pas signé par nous ; nous l&apos;avons supprimé. Récupérez la mise à jour sur le site.</translation>
+    </message>
+    <message>
+        <source>The download did not finish. Try again, or get it from the site.</source>
+        <translation>Le téléchargement ne s&apos;est pas terminé. Réessayez, ou récupérez-la sur le site.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatesGroup</name>
+    <message>
+        <source>Updates</source>
+        <translation>Mises à jour</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatesPanel</name>
+    <message>
+        <source>Version %1 is available</source>
+        <extracomment>The version number takes the place of %1.</extracomment>
+        <translation>La version %1 est disponible</translation>
+    </message>
+    <message>
+        <source>Current version</source>
+        <translation>Version actuelle</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Échec du téléchargement</translation>
+    </message>
+    <message>
+        <source>Downloaded — tap install</source>
+        <translation>Téléchargé — touchez Installer</translation>
+    </message>
+    <message>
+        <source>Downloading… %1%</source>
+        <extracomment>%1 is the share downloaded, a whole number from 0 to 100, followed by the percent sign.</extracomment>
+        <translation>Téléchargement… %1 %</translation>
+    </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>Téléchargement…</translation>
+    </message>
+    <message>
+        <source>You are up to date (%1)</source>
+        <extracomment>%1 is the version the user runs.</extracomment>
+        <translation>Vous êtes à jour (%1)</translation>
+    </message>
+    <message>
+        <source>You are on %1</source>
+        <extracomment>%1 is the version the user runs.</extracomment>
+        <translation>Vous êtes en %1</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Télécharger</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Download from the site</source>
+        <translation>Télécharger depuis le site</translation>
+    </message>
+</context>
+<context>
     <name>WeekChartDay</name>
     <message>
         <source>%1: %2 h</source>

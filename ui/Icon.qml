@@ -13,6 +13,7 @@ import Orlisk.Ui
 // Stats: clock (today), chart (all time), goal (the goal card), flag (daily goal open), goal-reached.
 // Problems: warning, folder.
 // Thoughts: edit, copy, delete, back (an arrow to the start: mirror it in right-to-left layouts), idea.
+// Updates: update, error.
 VectorIcon {
     id: icon
 
@@ -345,6 +346,31 @@ VectorIcon {
             ctx.lineTo(3, 19)
             ctx.closePath()
             ctx.stroke()
+        },
+
+        // Updates.
+        "update": ctx => { // an arrow down into a tray
+            ctx.moveTo(12, 3.5)
+            ctx.lineTo(12, 14.5)
+            ctx.moveTo(7.5, 10)
+            ctx.lineTo(12, 14.5)
+            ctx.lineTo(16.5, 10)
+            ctx.moveTo(4, 15.5)
+            ctx.lineTo(4, 20)
+            ctx.lineTo(20, 20)
+            ctx.lineTo(20, 15.5)
+            ctx.stroke()
+        },
+        "error": ctx => { // "!" in a circle
+            ctx.arc(12, 12, 9, 0, Math.PI * 2)
+            ctx.stroke()
+            ctx.beginPath()
+            ctx.moveTo(12, 7.5)
+            ctx.lineTo(12, 13)
+            ctx.stroke()
+            ctx.beginPath()
+            ctx.arc(12, 16.3, 1.2, 0, Math.PI * 2)
+            ctx.fill()
         }
     })
 }

@@ -408,6 +408,16 @@ Item {
             verify(fixture.storedText().indexOf('"autoStartWork":true') >= 0)
         }
 
+        function test_updatesGroupIsLaidOutUnderTheSections() {
+            makeScreen()
+            const panel = child("aboutPanel")
+            const group = child("updatesGroup")
+            tryVerify(() => group.height > 0)
+            compare(group.width, panel.width)
+            verify(child("updatesCard").height > 0)
+            compare(child("updatesButton").text, "Check")
+        }
+
         function test_tabReachesEveryControl() {
             makeScreen()
             const first = child("workMinutesRow").slider
@@ -431,7 +441,7 @@ Item {
                 "awarenessChip60", "awarenessChip90", "switch@autoStartBreaksRow", "switch@autoStartWorkRow",
                 "awayChipKeepCounting", "awayChipAsk", "awayChipPause", "slider@awayIdleMinutesRow",
                 "switch@launchAtStartupRow", "themeChip0", "themeChip1", "themeChip2",
-                "languageChip0", "languageChip1", "languageChip2"]
+                "languageChip0", "languageChip1", "languageChip2", "updatesButton"]
             compare(reached, expected)
             // The focused control was scrolled into view.
             verify(screen.flickable.contentY > 0)

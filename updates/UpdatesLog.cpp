@@ -1,0 +1,3 @@
+#include "UpdatesLog.h"
+
+Q_LOGGING_CATEGORY(lcUpdates, "orlisk.updates", QtInfoMsg)
