@@ -1,13 +1,20 @@
 import QtQuick
 import QtQuick.Layouts
+import Orlisk.About
 import Orlisk.Problems
+import Orlisk.Ui
 
 // The groups under the settings sections: other apps, sharing, updates, problem reports, contact, legal and the
 // version line, 18 units apart, each a small caption with an icon and then a card. Created with the settings
 // screen and kept as long as it lives, so the state of its groups survives switching between home pages.
-// The groups join as the services behind them are built.
+// Each group is one block below, in the panel's order.
 ColumnLayout {
     id: panel
+
+    // The site, sharing, contact and legal links and the version text; none: those groups are not shown.
+    property AboutLinks links: null
+    // "" until the version has been read.
+    readonly property string versionText: links ? links.versionText : ""
 
     // The crash log's side of the Problem reports card; none: no card.
     property ProblemReports problems: null
@@ -18,11 +25,62 @@ ColumnLayout {
     spacing: 18
 
     Component.onCompleted: {
+        if (links)
+            links.readVersion()
         if (problems)
             problems.recount()
     }
 
-    // A positioner inside: shown only after the count has come, and laid out at once when it is.
+    // 1. The maker's other apps: its site's home page in the interface language.
+    AboutGroup {
+        objectName: "otherAppsGroup"
+        visible: panel.links !== null
+        caption: qsTr("Our other apps")
+        icon: "apps"
+        LinkCard {
+            objectName: "otherAppsCard"
+            width: parent.width
+            tint: Theme.accent
+            iconName: "apps"
+            title: panel.links ? panel.links.siteHost : ""
+            subtitle: qsTr("Every Orlisk app in one place")
+            onClicked: panel.links.openSite()
+        }
+    }
+
+    // 2. Sharing the app: the system's share dialog, or the program's own sheet.
+    AboutGroup {
+        objectName: "shareGroup"
+        visible: panel.links !== null
+        caption: qsTr("Share the app")
+        icon: "share"
+        LinkCard {
+            objectName: "shareCard"
+            width: parent.width
+            tint: "#E91E63"
+            iconName: "share"
+            title: qsTr("Enjoying Orlisk Focus?")
+            subtitle: qsTr("Send it to someone who could use it")
+            onClicked: panel.links.shareApp()
+        }
+    }
+    ShareSheet {
+        id: shareSheet
+        objectName: "shareSheet"
+        links: panel.links
+        rightToLeft: panel.LayoutMirroring.enabled
+    }
+    Connections {
+        target: panel.links
+        function onShareSheetRequested(text: string, subject: string) {
+            shareSheet.show(text, subject)
+        }
+    }
+
+    // 3. Updates.
+
+    // 4. Problem reports. A positioner inside: shown only after the count has come, and laid out at once when
+    // it is.
     Column {
         objectName: "problemReportsGroup"
         Layout.fillWidth: true
@@ -40,5 +98,44 @@ ColumnLayout {
             width: parent.width
             problems: panel.problems
         }
+    }
+
+    // 5. The contact channels.
+    AboutGroup {
+        objectName: "contactGroup"
+        visible: panel.links !== null
+        caption: qsTr("Contact us")
+        icon: "chat"
+        ContactCard {
+            objectName: "contactCard"
+            width: parent.width
+            links: panel.links
+        }
+    }
+
+    // 6. The legal pages.
+    AboutGroup {
+        objectName: "legalGroup"
+        visible: panel.links !== null
+        caption: qsTr("Legal")
+        icon: "legal"
+        LegalLinks {
+            objectName: "legalLinks"
+            width: parent.width
+            links: panel.links
+        }
+    }
+
+    // 7. The version line.
+    Text {
+        objectName: "versionLine"
+        Layout.fillWidth: true
+        text: panel.links ? panel.links.versionLine : "Orlisk Focus"
+        color: Theme.secondaryText
+        opacity: 0.7
+        font.pixelSize: 11
+        horizontalAlignment: Text.AlignHCenter
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 }

@@ -4,6 +4,7 @@
 #include "SystemInfo.h"
 
 #include "DayTimer.h"
+#include "GuideFlag.h"
 #include "ExecutablePath.h"
 #include "MainWindow.h"
 #include "PreciseTicker.h"
@@ -54,7 +55,12 @@ std::unique_ptr<AppRoot> AppRoot::forSystem(const Startup &startup, std::unique_
                             .problemOutlets = {.openLink = &QDesktopServices::openUrl,
                                                .copyToClipboard = [](const QString &text) {
                                                    QGuiApplication::clipboard()->setText(text);
-                                               }}};
+                                               }},
+                            // No share dialog of the system's: the about panel shows its own sheet.
+                            .aboutOutlets = {.openLink = &QDesktopServices::openUrl,
+                                             .copyToClipboard = [](const QString &text) {
+                                                 QGuiApplication::clipboard()->setText(text);
+                                             }}};
     return std::unique_ptr<AppRoot>(new AppRoot(std::move(parts), services));
 }
 
@@ -92,7 +98,15 @@ AppRoot::AppRoot(std::unique_ptr<SystemParts> parts, const Services &services)
     , m_focusTimer(std::make_unique<FocusTimer>(
           *m_settings, *m_clock, *m_steadyClock, *m_ticker,
           FocusTimer::Outlets{.recorder = m_sessionLog.get(), .sounds = m_timerSounds.get(), .window = services.window}))
+    , m_showGuide(!GuideFlag::seen(*services.store))
 {
+    AboutLinks::Outlets about = services.aboutOutlets;
+    if (!about.readVersion)
+        about.readVersion = &appVersion;
+    if (!about.language)
+        about.language = [this] { return m_settings->settings().lang(); };
+    m_aboutLinks = std::make_unique<AboutLinks>(std::move(about), systemName(), osVersionText());
+
     m_focusTimer->applySettings();
     connect(m_settings.get(), &SettingsController::settingsChanged, m_focusTimer.get(), &FocusTimer::applySettings);
     // The log reloads when the timer's count of stored records moved.
@@ -128,6 +142,15 @@ AppRoot::AppRoot(std::unique_ptr<SystemParts> parts, const Services &services)
 }
 
 AppRoot::~AppRoot() = default;
+
+void AppRoot::finishGuide()
+{
+    if (!m_showGuide)
+        return;
+    GuideFlag::markSeen(*m_services.store);
+    m_showGuide = false;
+    emit showGuideChanged();
+}
 
 bool AppRoot::systemDark() const
 {

@@ -10,6 +10,7 @@ class LaunchAtStartup;
 class MainWindow;
 class PreferenceStore;
 class SingleInstanceGuard;
+#include "AboutLinks.h"
 #include "ErrorReporter.h"
 #include "FocusTimer.h"
 #include "ProblemReports.h"
@@ -38,6 +39,8 @@ class AppRoot : public QObject
     Q_PROPERTY(SoundService *sound READ sound CONSTANT)
     Q_PROPERTY(ErrorReporter *errorReporter READ errorReporter CONSTANT)
     Q_PROPERTY(ProblemReports *problemReports READ problemReports CONSTANT)
+    Q_PROPERTY(AboutLinks *aboutLinks READ aboutLinks CONSTANT)
+    Q_PROPERTY(bool showGuide READ showGuide NOTIFY showGuideChanged)
     Q_PROPERTY(bool systemDark READ systemDark NOTIFY systemDarkChanged)
 
 public:
@@ -50,6 +53,9 @@ public:
         WindowActivator *window = nullptr;       // may be null: the timer does not bring a window forward
         CrashLog *crashLog = nullptr;            // may be null: failures are told but not written down
         ProblemReports::Outlets problemOutlets;  // where "Send to us" opens its mail and copies the report
+        // Where the about panel opens its links, copies and shares. Its version and language, when not
+        // given, are the program's version text and the settings' language.
+        AboutLinks::Outlets aboutOutlets;
     };
 
     // What start-up made before the window, for the program's own root.
@@ -83,10 +89,17 @@ public:
     [[nodiscard]] ErrorReporter *errorReporter() const { return m_errorReporter.get(); }
     // Null without a crash log.
     [[nodiscard]] ProblemReports *problemReports() const { return m_problemReports.get(); }
+    [[nodiscard]] AboutLinks *aboutLinks() const { return m_aboutLinks.get(); }
     [[nodiscard]] bool systemDark() const;
+    // Whether the first-run guide shows instead of the home screen: it has not been seen, as the store said
+    // when the root was made. Stays the same for the run, unless the guide is finished.
+    [[nodiscard]] bool showGuide() const { return m_showGuide; }
+    // Stores that the guide has been seen and shows the home screen in its place.
+    Q_INVOKABLE void finishGuide();
 
 signals:
     void systemDarkChanged();
+    void showGuideChanged();
 
 private:
     struct SystemParts;
@@ -105,4 +118,6 @@ private:
     std::unique_ptr<QtDayTimer> m_dayTimer;
     std::unique_ptr<SessionLog> m_sessionLog;
     std::unique_ptr<FocusTimer> m_focusTimer;
+    std::unique_ptr<AboutLinks> m_aboutLinks;
+    bool m_showGuide = false;
 };

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Orlisk.App
+import Orlisk.Guide
 import Orlisk.Settings
 import Orlisk.Timer
 import Orlisk.Ui
@@ -58,11 +59,28 @@ ApplicationWindow {
         LayoutMirroring.enabled: window.rightToLeft
         LayoutMirroring.childrenInherit: true
 
-        HomeScreen {
+        // The first-run guide until it has been seen (decided once, at start), then the home screen.
+        Loader {
+            objectName: "firstPage"
             anchors.fill: parent
+            focus: true
+            sourceComponent: window.appRoot.showGuide ? guideComponent : homeComponent
+        }
+    }
+    Component {
+        id: homeComponent
+        HomeScreen {
             focus: true
             appRoot: window.appRoot
             mainWindow: window.mainWindow
+        }
+    }
+    Component {
+        id: guideComponent
+        FirstRunGuide {
+            objectName: "firstRunGuide"
+            focus: true
+            onFinished: window.appRoot.finishGuide()
         }
     }
 

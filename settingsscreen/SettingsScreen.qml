@@ -19,6 +19,8 @@ Item {
     required property QtObject sound
     // The crash log's card; none: the card is never shown.
     property ProblemReports problems: null
+    // The about panel's links, sharing and version; none: the panel shows only its problem reports.
+    property AboutLinks links: null
 
     readonly property var settings: controller.settings
     readonly property alias flickable: flick
@@ -278,6 +280,7 @@ Item {
                 Layout.topMargin: 28 - column.spacing
                 Layout.bottomMargin: 32
                 problems: screen.problems
+                links: screen.links
             }
         }
     }
