@@ -2,25 +2,19 @@ import QtQuick
 import QtQuick.Layouts
 
 // One group of the about panel: its caption (a small grey upper-case title with an icon), then its card 8 units
-// below. The card is the group's child.
+// below. The card is the group's child, after the caption.
 Column {
     id: group
 
-    property alias caption: captionItem.text
-    property alias icon: captionItem.icon
-    default property alias card: cardSlot.data
+    property string caption
+    property string icon
 
     Layout.fillWidth: true
     spacing: 8
 
     AboutCaption {
-        id: captionItem
-        width: parent.width
-    }
-    Item {
-        id: cardSlot
-        width: parent.width
-        implicitHeight: childrenRect.height
-        height: implicitHeight
+        width: group.width
+        text: group.caption
+        icon: group.icon
     }
 }

@@ -30,9 +30,10 @@ FocusScope {
             finish()
             return
         }
-        // The page under the middle of the view: the scroll position rounded, in either direction.
+        // The page under the middle of the view (the scroll position rounded, in either direction), or the one
+        // a scroll still under way is heading for, so that quick presses each go one page further.
         const shown = pageView.indexAt(pageView.contentX + pageView.width / 2, pageView.contentY + pageView.height / 2)
-        pageView.currentIndex = Math.min(pageCount - 1, (shown >= 0 ? shown : currentIndex) + 1)
+        pageView.currentIndex = Math.min(pageCount - 1, Math.max(shown, currentIndex) + 1)
     }
     function previous() {
         if (currentIndex > 0)
@@ -59,9 +60,11 @@ FocusScope {
         if (event.key === Qt.Key_Escape) {
             guide.finish()
         } else if (event.key === Qt.Key_Right || event.key === Qt.Key_Left) {
-            if ((event.key === Qt.Key_Right) !== guide.mirrored)
-                guide.next()
-            else
+            // The arrows only move between pages: the guide ends by a button or Escape.
+            if ((event.key === Qt.Key_Right) !== guide.mirrored) {
+                if (!guide.onLastPage)
+                    guide.next()
+            } else
                 guide.previous()
         } else {
             return
