@@ -7,11 +7,12 @@ import Orlisk.Ui
 // The groups under the settings sections: other apps, sharing, updates, problem reports, contact, legal and the
 // version line, 18 units apart, each a small caption with an icon and then a card. Created with the settings
 // screen and kept as long as it lives, so the state of its groups survives switching between home pages.
-// Each group is one block below, in the panel's order.
+// Each group is one block below, in the panel's order. The groups stay visible from the start (a layout
+// made while its page loads asynchronously does not always lay out again when a child appears).
 ColumnLayout {
     id: panel
 
-    // The site, sharing, contact and legal links and the version text; none: those groups are not shown.
+    // The site, sharing, contact and legal links and the version text; none: their cards do nothing.
     property AboutLinks links: null
     // "" until the version has been read.
     readonly property string versionText: links ? links.versionText : ""
@@ -34,41 +35,41 @@ ColumnLayout {
     // 1. The maker's other apps: its site's home page in the interface language.
     AboutGroup {
         objectName: "otherAppsGroup"
-        visible: panel.links !== null
         caption: qsTr("Our other apps")
         icon: "apps"
         LinkCard {
             objectName: "otherAppsCard"
-            width: parent.width
+            Layout.fillWidth: true
             tint: Theme.accent
             iconName: "apps"
             title: panel.links ? panel.links.siteHost : ""
             subtitle: qsTr("Every Orlisk app in one place")
-            onClicked: panel.links.openSite()
+            onClicked: if (panel.links) panel.links.openSite()
         }
     }
 
     // 2. Sharing the app: the system's share dialog, or the program's own sheet.
     AboutGroup {
         objectName: "shareGroup"
-        visible: panel.links !== null
         caption: qsTr("Share the app")
         icon: "share"
         LinkCard {
             objectName: "shareCard"
-            width: parent.width
+            Layout.fillWidth: true
             tint: "#E91E63"
             iconName: "share"
             title: qsTr("Enjoying Orlisk Focus?")
             subtitle: qsTr("Send it to someone who could use it")
-            onClicked: panel.links.shareApp()
+            onClicked: if (panel.links) panel.links.shareApp()
+
+            // In the card rather than in the panel's layout, which would lay out the sheet's item as a child.
+            ShareSheet {
+                id: shareSheet
+                objectName: "shareSheet"
+                links: panel.links
+                rightToLeft: panel.LayoutMirroring.enabled
+            }
         }
-    }
-    ShareSheet {
-        id: shareSheet
-        objectName: "shareSheet"
-        links: panel.links
-        rightToLeft: panel.LayoutMirroring.enabled
     }
     Connections {
         target: panel.links
@@ -103,12 +104,11 @@ ColumnLayout {
     // 5. The contact channels.
     AboutGroup {
         objectName: "contactGroup"
-        visible: panel.links !== null
         caption: qsTr("Contact us")
         icon: "chat"
         ContactCard {
             objectName: "contactCard"
-            width: parent.width
+            Layout.fillWidth: true
             links: panel.links
         }
     }
@@ -116,12 +116,11 @@ ColumnLayout {
     // 6. The legal pages.
     AboutGroup {
         objectName: "legalGroup"
-        visible: panel.links !== null
         caption: qsTr("Legal")
         icon: "legal"
         LegalLinks {
             objectName: "legalLinks"
-            width: parent.width
+            Layout.fillWidth: true
             links: panel.links
         }
     }
@@ -130,7 +129,7 @@ ColumnLayout {
     Text {
         objectName: "versionLine"
         Layout.fillWidth: true
-        text: panel.links ? panel.links.versionLine : "Orlisk Focus"
+        text: panel.links ? panel.links.versionLine : ""
         color: Theme.secondaryText
         opacity: 0.7
         font.pixelSize: 11

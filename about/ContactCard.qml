@@ -10,7 +10,8 @@ Rectangle {
 
     property AboutLinks links: null
 
-    implicitHeight: rows.implicitHeight
+    // Three rows of 64 and two dividers, counted rather than read from the positioner.
+    implicitHeight: 3 * 64 + 2
     radius: 16
     color: Theme.surface
 
@@ -51,7 +52,7 @@ Rectangle {
 
     component Divider: Rectangle {
         x: 20
-        width: rows.width - 40
+        width: parent.width - 40
         height: 1
         color: Theme.track
     }
@@ -81,7 +82,11 @@ Rectangle {
                 visible: row.visualFocus
             }
         }
-        contentItem: Item {
+        // The content as the row's own children (not a deferred content item), within its padding.
+        Item {
+            anchors.fill: parent
+            anchors.leftMargin: row.leftPadding
+            anchors.rightMargin: row.rightPadding
             Rectangle {
                 id: tile
                 anchors.left: parent.left

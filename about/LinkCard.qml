@@ -12,7 +12,8 @@ AbstractButton {
     property string iconName
     property color tint: Theme.accent
 
-    implicitHeight: Math.max(tile.height, texts.implicitHeight) + 32
+    // From the texts themselves, not from their positioner, so that the size is right from the start.
+    implicitHeight: Math.max(40, titleText.implicitHeight + 3 + subtitleText.implicitHeight) + 32
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
     Accessible.role: Accessible.Link
@@ -34,7 +35,11 @@ AbstractButton {
         }
     }
 
-    contentItem: Item {
+    // The content as the card's own children (not a deferred content item), within its padding.
+    Item {
+        anchors.fill: parent
+        anchors.leftMargin: card.leftPadding
+        anchors.rightMargin: card.rightPadding
         Rectangle {
             id: tile
             anchors.left: parent.left
@@ -61,6 +66,7 @@ AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 3
             Text {
+                id: titleText
                 width: parent.width
                 text: card.title
                 color: Theme.text
@@ -70,6 +76,7 @@ AbstractButton {
                 horizontalAlignment: Text.AlignLeft
             }
             Text {
+                id: subtitleText
                 width: parent.width
                 text: card.subtitle
                 color: Theme.secondaryText

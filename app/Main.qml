@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Orlisk.App
-import Orlisk.Guide
 import Orlisk.Settings
 import Orlisk.Timer
 import Orlisk.Ui
@@ -61,26 +60,31 @@ ApplicationWindow {
 
         // The first-run guide until it has been seen (decided once, at start), then the home screen.
         Loader {
+            id: firstPage
             objectName: "firstPage"
             anchors.fill: parent
             focus: true
-            sourceComponent: window.appRoot.showGuide ? guideComponent : homeComponent
+
+            readonly property bool guideShown: window.appRoot.showGuide
+            onGuideShownChanged: load()
+            Component.onCompleted: load()
+            function load() {
+                if (guideShown)
+                    setSource("qrc:/qt/qml/Orlisk/Guide/FirstRunGuide.qml", { objectName: "firstRunGuide", focus: true })
+                else
+                    setSource("qrc:/qt/qml/Orlisk/App/HomeScreen.qml", {
+                        focus: true,
+                        appRoot: window.appRoot,
+                        mainWindow: window.mainWindow,
+                    })
+            }
         }
-    }
-    Component {
-        id: homeComponent
-        HomeScreen {
-            focus: true
-            appRoot: window.appRoot
-            mainWindow: window.mainWindow
-        }
-    }
-    Component {
-        id: guideComponent
-        FirstRunGuide {
-            objectName: "firstRunGuide"
-            focus: true
-            onFinished: window.appRoot.finishGuide()
+        Connections {
+            target: firstPage.item
+            ignoreUnknownSignals: true
+            function onFinished() {
+                window.appRoot.finishGuide()
+            }
         }
     }
 

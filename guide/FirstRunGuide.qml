@@ -132,8 +132,8 @@ FocusScope {
         activeFocusOnTab: true
         // What a screen reader says on the page area: the page shown.
         Accessible.role: Accessible.Pane
-        Accessible.name: currentItem ? currentItem.title : ""
-        Accessible.description: currentItem ? currentItem.body : ""
+        Accessible.name: guide.pages[currentIndex] ? guide.pages[currentIndex].title : ""
+        Accessible.description: guide.pages[currentIndex] ? guide.pages[currentIndex].body : ""
 
         delegate: GuidePage {
             required property var modelData

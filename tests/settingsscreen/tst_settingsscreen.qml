@@ -415,7 +415,9 @@ Item {
                 "listenButton", "awarenessChip0", "awarenessChip15", "awarenessChip30", "awarenessChip45",
                 "awarenessChip60", "awarenessChip90", "switch@autoStartBreaksRow", "switch@autoStartWorkRow",
                 "switch@launchAtStartupRow", "themeChip0", "themeChip1", "themeChip2",
-                "languageChip0", "languageChip1", "languageChip2"]
+                "languageChip0", "languageChip1", "languageChip2",
+                // The about panel's cards and rows.
+                "otherAppsCard", "shareCard", "whatsAppRow", "telegramRow", "emailRow", "termsChip", "privacyChip"]
             compare(reached, expected)
             // The focused control was scrolled into view.
             verify(screen.flickable.contentY > 0)
