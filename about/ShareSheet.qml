@@ -18,6 +18,12 @@ Popup {
     // "Copied" replaces "Copy" for a moment after a copy.
     property bool copied: false
 
+    // Each line isolated in its own direction (first-strong isolate ... pop), so that the address reads left to
+    // right in an Arabic text too. Only for the display: Copy and E-mail pass the text as it is.
+    function isolatedLines(text) {
+        return text.split("\n").map(line => "\u2068" + line + "\u2069").join("\n")
+    }
+
     function show(text, subject) {
         sheet.text = text
         sheet.subject = subject
@@ -83,7 +89,7 @@ Popup {
                 objectName: "shareSheetText"
                 anchors.fill: parent
                 anchors.margins: 12
-                text: sheet.text
+                text: sheet.isolatedLines(sheet.text)
                 readOnly: true
                 selectByMouse: true
                 activeFocusOnPress: false
