@@ -1,7 +1,8 @@
 import QtQuick
 import Orlisk.Ui
 
-// The caption of a group of the about panel: a small icon and the group's title, grey.
+// The caption of a group of the about panel: a small icon and the group's title in upper case (Arabic has
+// none), grey and semi-bold with wide letter spacing, like the settings sections' captions.
 Item {
     id: caption
 
@@ -26,10 +27,11 @@ Item {
         anchors.leftMargin: 6
         anchors.right: parent.right
         anchors.rightMargin: 6
-        text: caption.text
+        text: caption.text.toUpperCase()
         color: Theme.secondaryText
         font.pixelSize: 12
         font.weight: Font.DemiBold
+        font.letterSpacing: LayoutMirroring.enabled ? 0 : 1.2
         horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
         Accessible.role: Accessible.Heading

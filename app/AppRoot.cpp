@@ -4,6 +4,7 @@
 #include "SystemInfo.h"
 
 #include "DayTimer.h"
+#include "GuideFlag.h"
 #include "ExecutablePath.h"
 #include "MainWindow.h"
 #include "PreciseTicker.h"
@@ -70,7 +71,12 @@ std::unique_ptr<AppRoot> AppRoot::forSystem(const Startup &startup, std::unique_
                                                    QGuiApplication::clipboard()->setText(text);
                                                }},
                             .away = &parts->away,
-                            .updates = parts->updates.get()};
+                            .updates = parts->updates.get(),
+                            // No share dialog of the system's: the about panel shows its own sheet.
+                            .aboutOutlets = {.openLink = &QDesktopServices::openUrl,
+                                             .copyToClipboard = [](const QString &text) {
+                                                 QGuiApplication::clipboard()->setText(text);
+                                             }}};
     return std::unique_ptr<AppRoot>(new AppRoot(std::move(parts), services));
 }
 
@@ -110,7 +116,15 @@ AppRoot::AppRoot(std::unique_ptr<SystemParts> parts, const Services &services)
           FocusTimer::Outlets{.recorder = m_sessionLog.get(), .sounds = m_timerSounds.get(), .window = services.window}))
     , m_awayWatch(std::make_unique<AwayWatch>(services.away, *m_focusTimer, *m_settings))
     , m_thoughts(std::make_unique<ThoughtList>(*services.store, *m_clock, services.problemOutlets.copyToClipboard))
+    , m_showGuide(!GuideFlag::seen(*services.store))
 {
+    AboutLinks::Outlets about = services.aboutOutlets;
+    if (!about.readVersion)
+        about.readVersion = &appVersion;
+    if (!about.language)
+        about.language = [this] { return m_settings->settings().lang(); };
+    m_aboutLinks = std::make_unique<AboutLinks>(std::move(about), systemName(), osVersionText());
+
     m_focusTimer->applySettings();
     connect(m_settings.get(), &SettingsController::settingsChanged, m_focusTimer.get(), &FocusTimer::applySettings);
     // The log reloads when the timer's count of stored records moved.
@@ -150,6 +164,15 @@ AppRoot::AppRoot(std::unique_ptr<SystemParts> parts, const Services &services)
 }
 
 AppRoot::~AppRoot() = default;
+
+void AppRoot::finishGuide()
+{
+    if (!m_showGuide)
+        return;
+    GuideFlag::markSeen(*m_services.store);
+    m_showGuide = false;
+    emit showGuideChanged();
+}
 
 bool AppRoot::systemDark() const
 {

@@ -10,6 +10,7 @@ class LaunchAtStartup;
 class MainWindow;
 class PreferenceStore;
 class SingleInstanceGuard;
+#include "AboutLinks.h"
 #include "ErrorReporter.h"
 #include "FocusTimer.h"
 #include "ProblemReports.h"
@@ -44,6 +45,8 @@ class AppRoot : public QObject
     Q_PROPERTY(ErrorReporter *errorReporter READ errorReporter CONSTANT)
     Q_PROPERTY(ProblemReports *problemReports READ problemReports CONSTANT)
     Q_PROPERTY(UpdateService *updateService READ updateService CONSTANT)
+    Q_PROPERTY(AboutLinks *aboutLinks READ aboutLinks CONSTANT)
+    Q_PROPERTY(bool showGuide READ showGuide NOTIFY showGuideChanged)
     Q_PROPERTY(bool systemDark READ systemDark NOTIFY systemDarkChanged)
     Q_PROPERTY(AwayWatch *awayWatch READ awayWatch CONSTANT)
 
@@ -59,6 +62,9 @@ public:
         ProblemReports::Outlets problemOutlets;  // where "Send to us" opens its mail and copies the report
         AwaySource *away = nullptr;              // may be null: being away is not noticed
         UpdateService *updates = nullptr;        // may be null: the Updates card cannot check
+        // Where the about panel opens its links, copies and shares. Its version and language, when not
+        // given, are the program's version text and the settings' language.
+        AboutLinks::Outlets aboutOutlets;
     };
 
     // What start-up made before the window, for the program's own root.
@@ -96,9 +102,16 @@ public:
     [[nodiscard]] UpdateService *updateService() const { return m_services.updates; }
     [[nodiscard]] bool systemDark() const;
     [[nodiscard]] AwayWatch *awayWatch() const { return m_awayWatch.get(); }
+    [[nodiscard]] AboutLinks *aboutLinks() const { return m_aboutLinks.get(); }
+    // Whether the first-run guide shows instead of the home screen: it has not been seen, as the store said
+    // when the root was made. Stays the same for the run, unless the guide is finished.
+    [[nodiscard]] bool showGuide() const { return m_showGuide; }
+    // Stores that the guide has been seen and shows the home screen in its place.
+    Q_INVOKABLE void finishGuide();
 
 signals:
     void systemDarkChanged();
+    void showGuideChanged();
 
 private:
     struct SystemParts;
@@ -119,4 +132,6 @@ private:
     std::unique_ptr<FocusTimer> m_focusTimer;
     std::unique_ptr<AwayWatch> m_awayWatch;
     std::unique_ptr<ThoughtList> m_thoughts;
+    std::unique_ptr<AboutLinks> m_aboutLinks;
+    bool m_showGuide = false;
 };

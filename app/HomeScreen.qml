@@ -213,6 +213,7 @@ FocusScope {
                     sound: home.appRoot.sound,
                     problems: home.appRoot.problemReports,
                     updates: home.appRoot.updateService,
+                    links: home.appRoot.aboutLinks,
                 })
             }
         }

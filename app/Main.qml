@@ -48,7 +48,8 @@ ApplicationWindow {
 
     // Shows the timer page and opens the jot sheet there (the tray's and the global key's "Jot a thought").
     function jotThought() {
-        home.jotThought()
+        if (firstPage.item && firstPage.item.objectName === "home")
+            firstPage.item.jotThought()
     }
 
     background: Rectangle {
@@ -63,13 +64,34 @@ ApplicationWindow {
         LayoutMirroring.enabled: window.rightToLeft
         LayoutMirroring.childrenInherit: true
 
-        HomeScreen {
-            id: home
-            objectName: "home"
+        // The first-run guide until it has been seen (decided once, at start), then the home screen.
+        Loader {
+            id: firstPage
+            objectName: "firstPage"
             anchors.fill: parent
             focus: true
-            appRoot: window.appRoot
-            mainWindow: window.mainWindow
+
+            readonly property bool guideShown: window.appRoot.showGuide
+            onGuideShownChanged: load()
+            Component.onCompleted: load()
+            function load() {
+                if (guideShown)
+                    setSource("qrc:/qt/qml/Orlisk/Guide/FirstRunGuide.qml", { objectName: "firstRunGuide", focus: true })
+                else
+                    setSource("qrc:/qt/qml/Orlisk/App/HomeScreen.qml", {
+                        objectName: "home",
+                        focus: true,
+                        appRoot: window.appRoot,
+                        mainWindow: window.mainWindow,
+                    })
+            }
+        }
+        Connections {
+            target: firstPage.item
+            ignoreUnknownSignals: true
+            function onFinished() {
+                window.appRoot.finishGuide()
+            }
         }
     }
 

@@ -34,7 +34,7 @@ QStringList entriesOf(const QString &log)
 
 QString supportEmailAddress()
 {
-    return QStringLiteral("support@orlisk.com");
+    return QStringLiteral(ORLISK_SUPPORT_EMAIL);
 }
 
 QString subjectTag(const QString &systemName)

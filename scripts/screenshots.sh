@@ -18,6 +18,7 @@
 #   scale:F          run with display scaling F (QT_SCALE_FACTOR), e.g. scale:2
 #   crashes:N        seed the crash log with N entries
 #   thoughts:N       seed N jotted thoughts (up to 5; the last ones from earlier days)
+#   guide            start as on the first run: the guide has not been seen
 #   store:unreadable the preferences file cannot be read (a folder in its place): the start-up failure window
 #   store:nofolder   the data folder cannot be made (a file in its place): the start-up failure window
 #   scroll:N         turn the mouse wheel N steps down over the page area
@@ -103,6 +104,7 @@ shot() {
     chmod 700 "$profile/runtime"
     local settings="\\\"lang\\\":\\\"$lang\\\",\\\"themeMode\\\":\\\"$theme\\\""
     local prefs="\"seenGuide\":true"
+    [[ " $* " == *" guide "* ]] && prefs="\"seenGuide\":false"
     local scale=1 step as_user=()
     for step in "$@"; do
         case $step in
@@ -277,6 +279,24 @@ shot problems-several-light-ar light  ar    crashes:11 nav:2 wait:0.5 scroll:40
 shot problems-several-light-fr light  fr    crashes:3 nav:2 wait:0.5 scroll:40
 shot updates-card-light-en    light  en    nav:2 wait:0.5 scroll:40
 shot updates-card-dark-ar     dark   ar    nav:2 wait:0.5 scroll:40
+# The first-run guide, each of its five pages ("Next" has the focus: Return goes on), and the about panel at the
+# end of the settings page with the share sheet open.
+for theme_lang in "light en" "dark ar"; do
+    read -r theme lang <<<"$theme_lang"
+    steps=(guide)
+    for page in 1 2 3 4 5; do
+        shot "guide-$page-$theme-$lang" "$theme" "$lang" "${steps[@]}" wait:0.4
+        steps+=(key:Return wait:0.5)
+    done
+done
+shot guide-3-dark-fr           dark   fr    guide key:Return wait:0.5 key:Return wait:0.5
+shot about-light-en            light  en    nav:2 wait:0.5 scroll:40
+shot about-dark-en             dark   en    nav:2 wait:0.5 scroll:40
+shot about-dark-ar             dark   ar    nav:2 wait:0.5 scroll:40
+shot about-light-fr            light  fr    nav:2 wait:0.5 scroll:40
+shot about-problems-light-ar   light  ar    crashes:2 nav:2 wait:0.5 scroll:40
+shot about-share-light-en      light  en    nav:2 wait:0.5 scroll:40 click:500,235 wait:0.5
+shot about-share-dark-ar       dark   ar    nav:2 wait:0.5 scroll:40 click:500,235 wait:0.5
 # A settings change the disk refuses: the window says so.
 shot save-failed-light-en      light  en    nav:2 wait:0.5 break:store click:700,200 wait:0.5
 shot save-failed-dark-ar       dark   ar    nav:2 wait:0.5 break:store click:-700,200 wait:0.5

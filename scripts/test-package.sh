@@ -64,6 +64,10 @@ grep -v 'running with root privileges' "$work/lintian.log" || true
 echo "-- the unpacked program under Xvfb"
 home="$work/home"
 mkdir -p "$home/run" && chmod 700 "$home/run"
+# A home whose first-run guide has been seen: the program opens on its home screen, which imports every QML module
+# the program uses (the guide before it needs fewer).
+mkdir -p "$home/data/Orlisk/Focus"
+printf '{"seenGuide":true}\n' >"$home/data/Orlisk/Focus/preferences.json"
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!

@@ -22,6 +22,8 @@ Item {
     property ProblemReports problems: null
     // The update service behind the Updates card.
     property UpdateService updates: null
+    // The about panel's links, sharing and version; none: the panel shows only its problem reports.
+    property AboutLinks links: null
 
     readonly property var settings: controller.settings
     readonly property alias flickable: flick
@@ -295,6 +297,7 @@ Item {
                 Layout.bottomMargin: 32
                 problems: screen.problems
                 updates: screen.updates
+                links: screen.links
             }
         }
     }

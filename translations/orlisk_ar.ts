@@ -2,10 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_EG" sourcelanguage="en">
 <context>
+    <name>AboutLinks</name>
+    <message>
+        <source> · fastest reply</source>
+        <comment>after the maker&apos;s handle on the WhatsApp row</comment>
+        <translation> · أسرع رد</translation>
+    </message>
+    <message>
+        <source>I use Orlisk Focus to stay focused — timed work sessions, breaks and honest stats. Try it:</source>
+        <comment>the recommendation shared with someone; the program&apos;s address follows on the next line</comment>
+        <translation>بستخدم أورليسك فوكس للتركيز — جلسات شغل وراحات وإحصائيات. جرّبه:</translation>
+    </message>
+    <message>
+        <source>Support request</source>
+        <comment>the subject of a mail to support, after the program&apos;s tag</comment>
+        <translation>استفسار</translation>
+    </message>
+</context>
+<context>
     <name>AboutPanel</name>
     <message>
         <source>Problem reports</source>
         <translation>تقارير المشاكل</translation>
+    </message>
+    <message>
+        <source>Our other apps</source>
+        <translation>منتجاتنا الأخرى</translation>
+    </message>
+    <message>
+        <source>Every Orlisk app in one place</source>
+        <translation>كل تطبيقات أورليسك في مكان واحد</translation>
+    </message>
+    <message>
+        <source>Share the app</source>
+        <translation>شارك التطبيق</translation>
+    </message>
+    <message>
+        <source>Enjoying Orlisk Focus?</source>
+        <translation>عجبك أورليسك فوكس؟</translation>
+    </message>
+    <message>
+        <source>Send it to someone who could use it</source>
+        <translation>ابعته لحد ممكن يستفيد بيه</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>تواصل معنا</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>قانوني</translation>
     </message>
 </context>
 <context>
@@ -146,6 +192,21 @@
     </message>
 </context>
 <context>
+    <name>ContactCard</name>
+    <message>
+        <source>WhatsApp</source>
+        <translation>واتساب</translation>
+    </message>
+    <message>
+        <source>Telegram</source>
+        <translation>تليجرام</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>البريد الإلكتروني</translation>
+    </message>
+</context>
+<context>
     <name>ControlRow</name>
     <message>
         <source>Reset</source>
@@ -198,6 +259,61 @@
     </message>
 </context>
 <context>
+    <name>FirstRunGuide</name>
+    <message>
+        <source>Work in sessions</source>
+        <translation>اشتغل على جلسات</translation>
+    </message>
+    <message>
+        <source>A focus session runs for a set time with nothing to decide in the middle of it. When it ends, you get a break — and then another session. That rhythm is the whole idea.</source>
+        <translation>الجلسة بتمشي مدة محددة، ومفيش أي قرار محتاج تاخده وسطها. أول ما تخلص تاخد راحة، وبعدين جلسة تانية. الإيقاع ده هو الفكرة كلها.</translation>
+    </message>
+    <message>
+        <source>Breaks are part of it</source>
+        <translation>الراحات جزء من الشغل</translation>
+    </message>
+    <message>
+        <source>Short breaks between sessions, and a long one after a few of them. You can change every duration in Settings — the defaults are a starting point, not a rule.</source>
+        <translation>راحات قصيرة بين الجلسات، وراحة طويلة بعد كام واحدة. تقدر تغيّر كل المدد من الإعدادات — الأرقام الافتراضية نقطة بداية، مش قاعدة.</translation>
+    </message>
+    <message>
+        <source>Hard to stop once you start?</source>
+        <translation>صعب توقف لما تبدأ؟</translation>
+    </message>
+    <message>
+        <source>Switch the timer to Open session: it counts up and never tells you to stop. A gentle chime can remind you how long it has been, and &quot;Jot a thought&quot; keeps a passing idea for later without breaking your focus.</source>
+        <translation>حوّل المؤقت لـ&quot;جلسة مفتوحة&quot;: بيعدّ لفوق ومش هيقولك تقوم أبداً. رنّة هادية تقدر تفكّرك قد إيه عدّى، و&quot;دوّن خاطرة&quot; بتحفظ أي فكرة تيجي في بالك لبعدين من غير ما تقطع تركيزك.</translation>
+    </message>
+    <message>
+        <source>It keeps counting behind other windows</source>
+        <translation>بيفضل بيعد ورا أي نافذة تانية</translation>
+    </message>
+    <message>
+        <source>A timer you have to keep looking at is not much of a timer. Minimise this window and the session carries on; the alarm brings it back when the time is up. Settings can also start it with Windows, so a work day begins with the timer already there.</source>
+        <translation>تايمر لازم تفضل باصص له مش تايمر. صغّر النافذة والجلسة هتكمل عادي، والتنبيه هيرجّعها لما الوقت يخلص. ومن الإعدادات تقدر تخليه يفتح مع ويندوز، فيوم الشغل يبدأ والتايمر جاهز.</translation>
+    </message>
+    <message>
+        <source>Honest numbers</source>
+        <translation>أرقام صادقة</translation>
+    </message>
+    <message>
+        <source>Stats count the sessions you actually finished, against a daily goal you set. Everything stays on this computer — there is no account and nothing is uploaded.</source>
+        <translation>الإحصائيات بتعد الجلسات اللي خلّصتها فعلاً، مقابل هدف يومي إنت بتحدده. كل حاجة بتفضل على الجهاز ده — مفيش حساب ومفيش حاجة بتترفع لحد.</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>تخطّي</translation>
+    </message>
+    <message>
+        <source>Start focusing</source>
+        <translation>يلا نبدأ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+</context>
+<context>
     <name>HomeScreen</name>
     <message>
         <source>Timer</source>
@@ -232,6 +348,17 @@
     <message>
         <source>Just 5 minutes</source>
         <translation>خمس دقائق فقط</translation>
+    </message>
+</context>
+<context>
+    <name>LegalLinks</name>
+    <message>
+        <source>Terms</source>
+        <translation>الشروط</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>الخصوصية</translation>
     </message>
 </context>
 <context>
@@ -504,6 +631,29 @@ Why it matters: focus naturally fades the longer you work, and short breaks alon
     <message>
         <source>When I&apos;m away during a session</source>
         <translation>لما أبعد أثناء الجلسة</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSheet</name>
+    <message>
+        <source>Share the app</source>
+        <translation>شارك التطبيق</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>إيميل</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>اتنسخ</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>انسخ</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>AboutLinks</name>
+    <message>
+        <source> · fastest reply</source>
+        <comment>after the maker&apos;s handle on the WhatsApp row</comment>
+        <translation> · réponse la plus rapide</translation>
+    </message>
+    <message>
+        <source>I use Orlisk Focus to stay focused — timed work sessions, breaks and honest stats. Try it:</source>
+        <comment>the recommendation shared with someone; the program&apos;s address follows on the next line</comment>
+        <translation>J&apos;utilise Orlisk Focus pour rester concentré — sessions de travail minutées, pauses et vraies statistiques. Essayez-le :</translation>
+    </message>
+    <message>
+        <source>Support request</source>
+        <comment>the subject of a mail to support, after the program&apos;s tag</comment>
+        <translation>Demande d&apos;assistance</translation>
+    </message>
+</context>
+<context>
     <name>AboutPanel</name>
     <message>
         <source>Problem reports</source>
         <translation>Rapports d&apos;incident</translation>
+    </message>
+    <message>
+        <source>Our other apps</source>
+        <translation>Nos autres applis</translation>
+    </message>
+    <message>
+        <source>Every Orlisk app in one place</source>
+        <translation>Toutes les applis Orlisk au même endroit</translation>
+    </message>
+    <message>
+        <source>Share the app</source>
+        <translation>Partager l&apos;appli</translation>
+    </message>
+    <message>
+        <source>Enjoying Orlisk Focus?</source>
+        <translation>Orlisk Focus vous plaît ?</translation>
+    </message>
+    <message>
+        <source>Send it to someone who could use it</source>
+        <translation>Envoyez-le à quelqu&apos;un que ça aiderait</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Nous contacter</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Mentions légales</translation>
     </message>
 </context>
 <context>
@@ -146,6 +192,21 @@
     </message>
 </context>
 <context>
+    <name>ContactCard</name>
+    <message>
+        <source>WhatsApp</source>
+        <translation>WhatsApp</translation>
+    </message>
+    <message>
+        <source>Telegram</source>
+        <translation>Telegram</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-mail</translation>
+    </message>
+</context>
+<context>
     <name>ControlRow</name>
     <message>
         <source>Reset</source>
@@ -198,6 +259,61 @@
     </message>
 </context>
 <context>
+    <name>FirstRunGuide</name>
+    <message>
+        <source>Work in sessions</source>
+        <translation>Travaillez par sessions</translation>
+    </message>
+    <message>
+        <source>A focus session runs for a set time with nothing to decide in the middle of it. When it ends, you get a break — and then another session. That rhythm is the whole idea.</source>
+        <translation>Une session de concentration dure un temps fixé, sans aucune décision à prendre au milieu. À la fin, une pause — puis une nouvelle session. Ce rythme, c&apos;est toute l&apos;idée.</translation>
+    </message>
+    <message>
+        <source>Breaks are part of it</source>
+        <translation>Les pauses en font partie</translation>
+    </message>
+    <message>
+        <source>Short breaks between sessions, and a long one after a few of them. You can change every duration in Settings — the defaults are a starting point, not a rule.</source>
+        <translation>Des pauses courtes entre les sessions, et une longue après quelques-unes. Toutes les durées se règlent dans les Paramètres — les valeurs par défaut sont un point de départ, pas une règle.</translation>
+    </message>
+    <message>
+        <source>Hard to stop once you start?</source>
+        <translation>Difficile de s&apos;arrêter une fois lancé ?</translation>
+    </message>
+    <message>
+        <source>Switch the timer to Open session: it counts up and never tells you to stop. A gentle chime can remind you how long it has been, and &quot;Jot a thought&quot; keeps a passing idea for later without breaking your focus.</source>
+        <translation>Passez en Session libre : le minuteur compte vers le haut et ne vous arrête jamais. Un carillon doux peut rappeler le temps écoulé, et « Noter une idée » garde une pensée pour plus tard sans casser la concentration.</translation>
+    </message>
+    <message>
+        <source>It keeps counting behind other windows</source>
+        <translation>Il continue derrière vos autres fenêtres</translation>
+    </message>
+    <message>
+        <source>A timer you have to keep looking at is not much of a timer. Minimise this window and the session carries on; the alarm brings it back when the time is up. Settings can also start it with Windows, so a work day begins with the timer already there.</source>
+        <translation>Un minuteur qu&apos;il faut surveiller n&apos;est pas un minuteur. Réduisez cette fenêtre et la session continue ; l&apos;alarme la ramène à la fin du temps. Les Paramètres peuvent aussi le lancer au démarrage de Windows, pour que la journée commence avec le minuteur déjà là.</translation>
+    </message>
+    <message>
+        <source>Honest numbers</source>
+        <translation>Des chiffres honnêtes</translation>
+    </message>
+    <message>
+        <source>Stats count the sessions you actually finished, against a daily goal you set. Everything stays on this computer — there is no account and nothing is uploaded.</source>
+        <translation>Les statistiques comptent les sessions réellement terminées, face à un objectif quotidien que vous fixez. Tout reste sur cet ordinateur — aucun compte, rien n&apos;est envoyé.</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>Start focusing</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+</context>
+<context>
     <name>HomeScreen</name>
     <message>
         <source>Timer</source>
@@ -232,6 +348,17 @@
     <message>
         <source>Just 5 minutes</source>
         <translation>5 minutes seulement</translation>
+    </message>
+</context>
+<context>
+    <name>LegalLinks</name>
+    <message>
+        <source>Terms</source>
+        <translation>CGU</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Confidentialité</translation>
     </message>
 </context>
 <context>
@@ -492,6 +619,29 @@ Pourquoi c&apos;est important : la concentration diminue naturellement plus vous
     <message>
         <source>When I&apos;m away during a session</source>
         <translation>Quand je m&apos;absente pendant une session</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSheet</name>
+    <message>
+        <source>Share the app</source>
+        <translation>Partager l&apos;appli</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copié</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
     </message>
 </context>
 <context>

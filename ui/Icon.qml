@@ -14,6 +14,7 @@ import Orlisk.Ui
 // Problems: warning, folder.
 // Thoughts: edit, copy, delete, back (an arrow to the start: mirror it in right-to-left layouts), idea.
 // Updates: update, error.
+// Guide: infinity (the open session), windows. About: apps, share, chat, send, mail, external, chevron, legal (and copy, from the thoughts).
 VectorIcon {
     id: icon
 
@@ -371,6 +372,30 @@ VectorIcon {
             ctx.beginPath()
             ctx.arc(12, 16.3, 1.2, 0, Math.PI * 2)
             ctx.fill()
-        }
+        },
+
+        // The first-run guide.
+        "infinity": ctx => outline(ctx, "M12 12C9.5 8 4 8 4 12C4 16 9.5 16 12 12C14.5 8 20 8 20 12C20 16 14.5 16 12 12Z"),
+        "windows": ctx => outline(ctx, "M3.5 8.5h12v10h-12Z M3.5 11.5h12 M8.5 5.5h12v10 M8.5 5.5v3"),
+
+        // The about panel.
+        "apps": ctx => outline(ctx, "M4 4h6v6h-6Z M14 4h6v6h-6Z M4 14h6v6h-6Z M14 14h6v6h-6Z"),
+        "share": ctx => {
+            circle(ctx, 17.5, 5.5, 2.5)
+            ctx.stroke()
+            circle(ctx, 6.5, 12, 2.5)
+            ctx.stroke()
+            circle(ctx, 17.5, 18.5, 2.5)
+            ctx.stroke()
+            strokeLine(ctx, [[15.3, 6.8], [8.7, 10.7]], 1.8)
+            strokeLine(ctx, [[8.7, 13.3], [15.3, 17.2]], 1.8)
+        },
+        "chat": ctx => outline(ctx, "M12 3.5a8.5 8.5 0 1 1 -4.3 15.8L3.5 20.5l1.2 -4.1A8.5 8.5 0 0 1 12 3.5Z"),
+        "send": ctx => outline(ctx, "M21 3.5L3 10.5l6.5 2.5l2.5 7l9 -16.5Z M9.5 13L21 3.5"),
+        "mail": ctx => outline(ctx, "M3.5 5.5h17v13h-17Z M3.5 6l8.5 7l8.5 -7"),
+        "external": ctx => outline(ctx, "M10 5H5.5v13.5H19V14 M13.5 4.5H19.5V10.5 M19.5 4.5L11 13"),
+        // Points right; a mirrored layout turns it with `mirror`.
+        "chevron": ctx => strokeLine(ctx, [[9.5, 6], [15.5, 12], [9.5, 18]], 2.2),
+        "legal": ctx => outline(ctx, "M6 3.5h8.5l3.5 3.5v13.5h-12Z M14.5 3.5V7h3.5 M8.5 11h7 M8.5 14h7 M8.5 17h4.5")
     })
 }

@@ -36,6 +36,7 @@ struct Program
                         QStringLiteral(R"({"lang":"%1","themeMode":"light"%2})").arg(lang, moreSettings));
         if (!sessions.isEmpty())
             store.setString(QStringLiteral("sessions"), sessions);
+        store.setBool(QStringLiteral("seenGuide"), true);
         root = std::make_unique<AppRoot>(AppRoot::Services{.store = &store, .away = &away});
         mainWindow = std::make_unique<MainWindow>(store);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

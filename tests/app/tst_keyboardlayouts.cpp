@@ -75,6 +75,7 @@ private slots:
         QFuture<void> opened = store.open();
         QTRY_VERIFY(opened.isFinished());
         store.setString(QStringLiteral("settings"), QStringLiteral(R"({"lang":"en","themeMode":"light"})"));
+        store.setBool(QStringLiteral("seenGuide"), true);
         AppRoot root(AppRoot::Services{.store = &store});
         MainWindow mainWindow(store);
         QQmlApplicationEngine engine;

@@ -33,6 +33,7 @@ struct Program
         while (!loading.isFinished())
             QCoreApplication::processEvents();
         store.setString(QStringLiteral("settings"), QStringLiteral(R"({"lang":"en","themeMode":"light"})"));
+        store.setBool(QStringLiteral("seenGuide"), true);
         log.openLog(dir.filePath(QStringLiteral("support")));
         for (int i = 0; i < problems; ++i)
             log.record(QStringLiteral("problem %1").arg(i));

@@ -39,6 +39,7 @@ class FrameTest : public QObject
         QCoreApplication::processEvents();
         if (!storedSettings.isEmpty())
             r->store->setString("settings", storedSettings);
+        r->store->setBool("seenGuide", true);
         r->root = std::make_unique<AppRoot>(AppRoot::Services{.store = r->store.get()});
         r->engine = std::make_unique<QQmlApplicationEngine>();
         r->engine->addImportPath("qrc:/qt/qml");

@@ -441,7 +441,10 @@ Item {
                 "awarenessChip60", "awarenessChip90", "switch@autoStartBreaksRow", "switch@autoStartWorkRow",
                 "awayChipKeepCounting", "awayChipAsk", "awayChipPause", "slider@awayIdleMinutesRow",
                 "switch@launchAtStartupRow", "themeChip0", "themeChip1", "themeChip2",
-                "languageChip0", "languageChip1", "languageChip2", "updatesButton"]
+                "languageChip0", "languageChip1", "languageChip2",
+                // The about panel's cards and rows.
+                "otherAppsCard", "shareCard", "updatesButton",
+                "whatsAppRow", "telegramRow", "emailRow", "termsChip", "privacyChip"]
             compare(reached, expected)
             // The focused control was scrolled into view.
             verify(screen.flickable.contentY > 0)

@@ -57,7 +57,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         const QStringList names = icon->property("drawings").value<QJSValue>().toVariant().toMap().keys();
-        QCOMPARE(names.size(), 39);
+        QCOMPARE(names.size(), 49);
         for (const QString &name : names) {
             icon->setProperty("name", name);
             QTRY_VERIFY2(inkOf(window, Qt::red).tinted, qPrintable(name));

@@ -1,0 +1,3 @@
+#include "AboutLog.h"
+
+Q_LOGGING_CATEGORY(lcAbout, "orlisk.about", QtInfoMsg)
