@@ -48,8 +48,9 @@ ApplicationWindow {
 
     // Shows the timer page and opens the jot sheet there (the tray's and the global key's "Jot a thought").
     function jotThought() {
-        if (firstPage.item && firstPage.item.objectName === "home")
-            firstPage.item.jotThought()
+        const home = firstPage.item as HomeScreen
+        if (home)
+            home.jotThought()
     }
 
     background: Rectangle {
