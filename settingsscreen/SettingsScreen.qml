@@ -261,6 +261,8 @@ Item {
                 }
             }
 
+            DisplaySection {}
+
             SettingsSection {
                 objectName: "languageSection"
                 title: qsTr("Language")
