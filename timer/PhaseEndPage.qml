@@ -44,8 +44,12 @@ FocusScope {
             width: 148
             height: 148
 
+            // Still, at its full size, when motion is reduced.
+            scale: 1
             SequentialAnimation on scale {
+                running: !Motion.reduced
                 loops: Animation.Infinite
+                onStopped: badge.scale = 1
                 NumberAnimation { from: 0.88; to: 1.12; duration: 700; easing.type: Easing.InOutQuad }
                 NumberAnimation { from: 1.12; to: 0.88; duration: 700; easing.type: Easing.InOutQuad }
             }

@@ -21,8 +21,9 @@ Item {
 
     readonly property real ringRadius: Math.min(width, height) / 2 - 14
     // The breathing swing, 0..1..0, 1.8 s each way; stands still while nothing can see it.
-    readonly property bool breathing: running && visible && Window.visibility !== Window.Minimized
-                                      && Window.visibility !== Window.Hidden
+    // Reduced motion keeps the glow still.
+    readonly property bool breathing: running && visible && !Motion.reduced
+                                      && Window.visibility !== Window.Minimized && Window.visibility !== Window.Hidden
     property real swing: 0
     readonly property real glowOpacity: running ? 0.25 + 0.25 * swing : 0.08
 
@@ -125,6 +126,7 @@ Item {
                 font.pixelSize: 13
                 font.bold: true
                 Behavior on opacity {
+                    enabled: !Motion.reduced
                     NumberAnimation { duration: 300 }
                 }
             }
