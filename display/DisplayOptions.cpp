@@ -5,6 +5,7 @@
 #include "PreferenceStore.h"
 #include "SystemMotion.h"
 
+#include <QGuiApplication>
 #include <QJSEngine>
 #include <QProcess>
 #include <QQuickWindow>
@@ -174,6 +175,12 @@ void DisplayOptions::applyBeforeWindow()
 
 void DisplayOptions::probeAfterFirstFrame(QQuickWindow *window, const QString &program, const QStringList &arguments)
 {
+    // Platforms without a screen say nothing about the machine's renderer.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+        qCDebug(lcDisplay) << "no renderer probe on the" << platform << "platform";
+        return;
+    }
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(window, &QQuickWindow::frameSwapped, this, [this, connection, program, arguments] {
         disconnect(*connection);
@@ -192,6 +199,8 @@ void DisplayOptions::startProbe(const QString &program, const QStringList &argum
     m_process->setArguments(arguments);
     m_process->setStandardErrorFile(QProcess::nullDevice());
     connect(m_process, &QProcess::readyReadStandardOutput, this, [this] {
+        if (m_reply.size() > maxProbeReplyBytes)
+            return; // stopped already
         m_reply += m_process->read(maxProbeReplyBytes + 1 - m_reply.size());
         if (m_reply.size() > maxProbeReplyBytes) {
             qCWarning(lcDisplay) << "the renderer probe wrote more than a reply; stopped";

@@ -6,6 +6,11 @@ SystemMotion::SystemMotion(QObject *parent)
     watch();
 }
 
+SystemMotion::SystemMotion(Unwatched, QObject *parent)
+    : QObject(parent)
+{
+}
+
 void SystemMotion::setReduced(bool reduced)
 {
     if (m_reduced == reduced)

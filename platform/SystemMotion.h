@@ -21,6 +21,9 @@ signals:
     void reducedChanged();
 
 protected:
+    // For stand-ins: follows nothing until told by setReduced.
+    struct Unwatched {};
+    SystemMotion(Unwatched, QObject *parent);
     // For the OS files and for stand-ins.
     void setReduced(bool reduced);
 

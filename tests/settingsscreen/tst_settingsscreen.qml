@@ -415,6 +415,8 @@ Item {
                 "listenButton", "awarenessChip0", "awarenessChip15", "awarenessChip30", "awarenessChip45",
                 "awarenessChip60", "awarenessChip90", "switch@autoStartBreaksRow", "switch@autoStartWorkRow",
                 "switch@launchAtStartupRow", "themeChip0", "themeChip1", "themeChip2",
+                "animationsChip0@animationsRow", "animationsChip1@animationsRow", "animationsChip2@animationsRow",
+                "renderingChip0@renderingRow", "renderingChip1@renderingRow", "renderingChip2@renderingRow",
                 "languageChip0", "languageChip1", "languageChip2"]
             compare(reached, expected)
             // The focused control was scrolled into view.
