@@ -45,7 +45,6 @@ FocusScope {
             height: 148
 
             // Still, at its full size, when motion is reduced.
-            scale: 1
             SequentialAnimation on scale {
                 running: !Motion.reduced
                 loops: Animation.Infinite
