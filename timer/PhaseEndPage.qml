@@ -66,6 +66,8 @@ FocusScope {
                 anchors.fill: parent
                 anchors.margins: 14
                 radius: width / 2
+                // Smooth at every size of the pulse, on the software renderer too.
+                antialiasing: true
                 // The phase colour at 15 % over the page, opaque so that the glow stays outside.
                 color: PhaseColors.over(Theme.background, page.phaseColor, 0.15)
             }
