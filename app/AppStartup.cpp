@@ -4,15 +4,18 @@
 #include "AppPaths.h"
 #include "AppRoot.h"
 #include "CrashLog.h"
+#include "DisplayOptions.h"
 #include "ErrorHooks.h"
 #include "StartupFailure.h"
 #include "SystemInfo.h"
 #include "InterfaceLanguage.h"
 #include "MainWindow.h"
 #include "PreferenceStore.h"
+#include "RendererProbe.h"
 #include "SettingsController.h"
 #include "SingleInstanceGuard.h"
 #include "SoundService.h"
+#include "SystemMotion.h"
 
 #include <QFile>
 #include <QFuture>
@@ -119,6 +122,8 @@ private:
             return;
         }
         QObject::connect(&m_app, &QCoreApplication::aboutToQuit, &m_store, &PreferenceStore::flush);
+        m_systemMotion = std::make_unique<SystemMotion>();
+        m_display = std::make_unique<DisplayOptions>(&m_store, m_systemMotion.get());
 
         // The chosen alarm's sound file is made before anything can end a phase.
         m_sound = AppRoot::makeSystemSound();
@@ -132,6 +137,8 @@ private:
         m_root = AppRoot::forSystem({.store = &m_store, .guard = &m_guard, .crashLog = m_crashLog}, std::move(m_sound));
         MainWindow *mainWindow = m_root->mainWindow();
 
+        // The renderer for the run, before the window exists.
+        m_display->applyBeforeWindow();
         QQuickStyle::setStyle(QStringLiteral("Material"));
         m_engine = std::make_unique<QQmlApplicationEngine>();
         watchQmlErrors(*m_engine);
@@ -153,6 +160,9 @@ private:
         // The start-up window options, then the placing and showing, which runs alongside the first frames.
         mainWindow->attach(window);
         mainWindow->showWindowAtStart();
+        // What this machine draws with, found after the first frame for the next start.
+        m_display->probeAfterFirstFrame(window, QCoreApplication::applicationFilePath(),
+                                        {QString::fromLatin1(rendererProbeArgument)});
     }
 
     QGuiApplication &m_app;
@@ -164,6 +174,8 @@ private:
     // Until the root takes it.
     std::unique_ptr<SoundService> m_sound;
     std::unique_ptr<AppRoot> m_root;
+    std::unique_ptr<SystemMotion> m_systemMotion;
+    std::unique_ptr<DisplayOptions> m_display;
     // Last: the window goes first, while everything it shows still exists.
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };

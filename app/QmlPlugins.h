@@ -6,6 +6,7 @@
 
 Q_IMPORT_QML_PLUGIN(Orlisk_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Orlisk_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Orlisk_DisplayPlugin)
 Q_IMPORT_QML_PLUGIN(Orlisk_ProblemsPlugin)
 Q_IMPORT_QML_PLUGIN(Orlisk_SoundPlugin)
 Q_IMPORT_QML_PLUGIN(Orlisk_StatsPlugin)

@@ -17,6 +17,9 @@ Popup {
     modal: true
     dim: true
     focus: true
+    // Opens and closes at once when motion is reduced.
+    enter.enabled: !Motion.reduced
+    exit.enabled: !Motion.reduced
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     width: Math.min(460, (parent ? parent.width : 480) - 32)
     height: Math.min(implicitHeight, (parent ? parent.height : 600) - 32)

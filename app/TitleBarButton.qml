@@ -28,7 +28,7 @@ AbstractButton {
             anchors.fill: parent
             color: button.isClose ? "#D32F2F" : Theme.track
             opacity: button.hovered ? 1 : 0
-            Behavior on opacity { NumberAnimation { duration: 100 } }
+            Behavior on opacity { enabled: !Motion.reduced; NumberAnimation { duration: 100 } }
         }
         FocusRing {
             outset: -2
@@ -44,7 +44,7 @@ AbstractButton {
             width: 16
             height: 16
             color: button.hovered ? "#FFFFFF" : Theme.secondaryText
-            Behavior on color { ColorAnimation { duration: 100 } }
+            Behavior on color { enabled: !Motion.reduced; ColorAnimation { duration: 100 } }
         }
     }
 

@@ -1,12 +1,23 @@
 #!/usr/bin/env python3
-"""Whole-program figures for Orlisk Focus next to a minimal Qt Quick window, in one run under Xvfb.
+"""Whole-program figures for Orlisk Focus next to the toolkit's floor, every case in one run under Xvfb.
 
-  bench/measure_app.py [--build build-bench] [--runs 5] [--cpu-seconds 60]
+  bench/measure_app.py [--build build-bench] [--rounds 10] [--cpu-seconds 20]
 
-Reports, for the program and the reference window: time from process start to the first rendered frame
-(median of --runs starts), proportional memory (PSS) 10 s after start, and CPU use over --cpu-seconds with
-a countdown running in a visible window and in a minimised one. The reference for the visible countdown is
-the minimal window running one endless full-frame animation. Needs Xvfb, openbox and xdotool.
+The floor is the smallest Qt Quick window (bench/window): 960 x 700, a time and a ring, counting down once a
+second; "animated" is the same window with one endless full-window animation. The program runs from a fresh
+profile each time, on Qt Quick's OpenGL renderer ("Rendering: GPU") and on its software renderer
+("Rendering: Software"), with the countdown started:
+
+  start-up    process start to the first rendered frame, the floor and the program's cases started one after
+              the other, the order rotated each round; the median of --rounds rounds (and the spread)
+  memory      PSS and RSS 10 s after start (the stats and settings pages are built by then)
+  CPU         share of one core over --cpu-seconds: counting with the dial breathing, counting with
+              "Animations: Reduced", and minimised while counting
+
+and prints each figure with its ratio to the floor: start-up and memory against the floor, breathing on
+OpenGL against the animated floor (the share of a window that animates without pause), the software
+renderer's and the reduced cases against the floor's one-frame-a-second counting. Needs Xvfb, openbox and
+xdotool; all programs draw with Mesa's llvmpipe here, the stand-in for a machine without a GPU.
 """
 import argparse
 import json
@@ -32,19 +43,22 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / clock_ticks()
 
 
-def pss_kib(pid):
+def memory_kib(pid):
+    found = {}
     with open(f"/proc/{pid}/smaps_rollup") as f:
         for line in f:
-            if line.startswith("Pss:"):
-                return int(line.split()[1])
-    return 0
+            key = line.split(":")[0]
+            if key in ("Pss", "Rss"):
+                found[key] = int(line.split()[1])
+    return found.get("Pss", 0), found.get("Rss", 0)
 
 
 class Program:
-    def __init__(self, name, argv, env, display):
-        self.name, self.argv, self.display = name, argv, display
+    def __init__(self, name, argv, env, display, title):
+        self.name, self.argv, self.display, self.title = name, argv, display, title
         self.env = dict(os.environ, DISPLAY=display, QT_LOGGING_RULES=FRAME_LOG, **env)
-        self.env.pop("QT_QPA_PLATFORM", None)
+        for key in ("QT_QPA_PLATFORM", "QT_QUICK_BACKEND", "QSG_RHI_BACKEND"):
+            self.env.pop(key, None)
 
     def start(self):
         self.first_frame = threading.Event()
@@ -65,9 +79,9 @@ class Program:
             raise RuntimeError(f"{self.name}: no frame within {timeout} s")
         return (self.frame_at - self.started_at) * 1000
 
-    def window_id(self, title):
+    def window_id(self):
         for _ in range(100):
-            out = subprocess.run(["xdotool", "search", "--pid", str(self.proc.pid), "--name", title],
+            out = subprocess.run(["xdotool", "search", "--pid", str(self.proc.pid), "--name", self.title],
                                  env=self.env, capture_output=True, text=True).stdout.split()
             if out:
                 return out[-1]
@@ -90,7 +104,7 @@ class Program:
             self.proc.kill()
 
 
-def fresh_profile(root):
+def fresh_profile(root, **prefs):
     profile = tempfile.mkdtemp(dir=root)
     data = os.path.join(profile, "data", "Orlisk", "Focus")
     os.makedirs(data)
@@ -98,16 +112,25 @@ def fresh_profile(root):
     os.makedirs(runtime, mode=0o700)
     settings = json.dumps({"workMinutes": 25, "themeMode": "light", "soundEnabled": False})
     with open(os.path.join(data, "preferences.json"), "w") as f:
-        json.dump({"settings": settings, "seenGuide": True}, f)
+        json.dump({"settings": settings, "seenGuide": True, **prefs}, f)
     return {"XDG_DATA_HOME": os.path.join(profile, "data"), "XDG_CONFIG_HOME": os.path.join(profile, "config"),
             "XDG_RUNTIME_DIR": runtime}
+
+
+# The program's cases: name -> stored preferences.
+APP_CASES = {
+    "gl": {"rendering": "gpu"},
+    "software": {"rendering": "software"},
+    "gl reduced": {"rendering": "gpu", "animations": "reduced"},
+    "software reduced": {"rendering": "software", "animations": "reduced"},
+}
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default="build-bench")
-    parser.add_argument("--runs", type=int, default=5)
-    parser.add_argument("--cpu-seconds", type=float, default=60)
+    parser.add_argument("--rounds", type=int, default=10)
+    parser.add_argument("--cpu-seconds", type=float, default=20)
     args = parser.parse_args()
 
     app = os.path.join(args.build, "app", "OrliskFocus")
@@ -125,57 +148,86 @@ def main():
                           stderr=subprocess.DEVNULL)
     time.sleep(1)
     root = tempfile.mkdtemp(prefix="orlisk-measure-")
-    results = {}
+    r = {}
     try:
         def program(kind):
-            if kind == "app":
-                return Program("Orlisk Focus", [app], fresh_profile(root), display)
-            return Program("minimal window", [minimal] + ([kind] if kind == "animated" else []), {}, display)
+            if kind in ("floor", "animated"):
+                return Program(kind, [minimal] + (["animated"] if kind == "animated" else []), {}, display,
+                               "animated" if kind == "animated" else "minimal")
+            return Program(kind, [app], fresh_profile(root, **APP_CASES[kind]), display, "Orlisk Focus")
 
-        for kind in ("minimal", "app"):
-            times = []
-            for _ in range(args.runs):
+        # Start-up, alternately with the floor, the order rotated each round.
+        order = ["floor", "gl", "software"]
+        startups = {kind: [] for kind in order}
+        for n in range(args.rounds):
+            for kind in order[n % len(order):] + order[:n % len(order)]:
                 p = program(kind).start()
-                times.append(p.startup_ms())
+                startups[kind].append(p.startup_ms())
+                time.sleep(0.5)
                 p.stop()
-            results[f"{kind}_startup_ms"] = statistics.median(times)
+        for kind, times in startups.items():
+            r[f"{kind} startup"] = statistics.median(times)
+            r[f"{kind} startup spread"] = (min(times), max(times))
 
-        for kind in ("minimal", "app"):
+        # The floors' CPU and memory.
+        for kind in ("floor", "animated"):
             p = program(kind).start()
             p.startup_ms()
             time.sleep(10)
-            results[f"{kind}_pss_kib"] = pss_kib(p.proc.pid)
-            if kind == "app":
-                wid = p.window_id("Orlisk Focus")
-                p.xdotool("windowactivate", "--sync", wid)
-                time.sleep(0.5)
-                p.xdotool("key", "--window", wid, "space")  # starts the countdown
-                time.sleep(2)
-                results["app_cpu_visible_counting_pct"] = p.cpu_percent(args.cpu_seconds)
-                p.xdotool("windowminimize", "--sync", wid)
-                time.sleep(2)
-                results["app_cpu_minimised_counting_pct"] = p.cpu_percent(args.cpu_seconds)
+            r[f"{kind} pss"], r[f"{kind} rss"] = memory_kib(p.proc.pid)
+            r[f"{kind} cpu"] = p.cpu_percent(args.cpu_seconds)
             p.stop()
 
-        p = program("animated").start()
-        p.startup_ms()
-        time.sleep(2)
-        results["animated_cpu_pct"] = p.cpu_percent(args.cpu_seconds)
-        p.stop()
+        # The program's cases: memory 10 s after start, then counting visible, then minimised.
+        for kind in APP_CASES:
+            p = program(kind).start()
+            p.startup_ms()
+            time.sleep(10)
+            r[f"{kind} pss"], r[f"{kind} rss"] = memory_kib(p.proc.pid)
+            wid = p.window_id()
+            p.xdotool("windowactivate", "--sync", wid)
+            time.sleep(0.5)
+            p.xdotool("key", "--window", wid, "space")  # starts the countdown
+            time.sleep(2)
+            r[f"{kind} cpu"] = p.cpu_percent(args.cpu_seconds)
+            p.xdotool("windowminimize", "--sync", wid)
+            time.sleep(2)
+            r[f"{kind} minimised cpu"] = p.cpu_percent(args.cpu_seconds)
+            p.stop()
     finally:
         wm.terminate()
         xvfb.terminate()
         shutil.rmtree(root, ignore_errors=True)
 
-    r = results
-    print(f"start-up to first frame: app {r['app_startup_ms']:.0f} ms, minimal {r['minimal_startup_ms']:.0f} ms"
-          f" ({r['app_startup_ms'] / r['minimal_startup_ms']:.2f}x)")
-    print(f"PSS after 10 s: app {r['app_pss_kib'] / 1024:.1f} MiB, minimal {r['minimal_pss_kib'] / 1024:.1f} MiB"
-          f" ({r['app_pss_kib'] / r['minimal_pss_kib']:.2f}x)")
-    print(f"CPU, countdown visible: {r['app_cpu_visible_counting_pct']:.2f} % of a core"
-          f" (full-frame animation: {r['animated_cpu_pct']:.2f} %,"
-          f" ratio {r['app_cpu_visible_counting_pct'] / max(r['animated_cpu_pct'], 1e-9):.2f})")
-    print(f"CPU, countdown minimised: {r['app_cpu_minimised_counting_pct']:.3f} % of a core")
+    def line(label, value, unit, ratio=None, against=""):
+        text = f"  {label:<36} {value:>8.{2 if unit == '%' else 0}f} {unit:<3}"
+        if ratio is not None:
+            text += f" {ratio:6.2f}x {against}"
+        print(text)
+
+    def over(a, b):
+        return a / b if b > 0 else float("inf")
+
+    floor_ms = r["floor startup"]
+    print(f"start-up to the first frame, median of {args.rounds} rotated rounds (min-max):")
+    for kind in ("floor", "gl", "software"):
+        lo, hi = r[f"{kind} startup spread"]
+        line(f"{kind} ({lo:.0f}-{hi:.0f} ms)", r[f"{kind} startup"], "ms", r[f"{kind} startup"] / floor_ms,
+             "the floor")
+    print("memory 10 s after start (PSS, RSS):")
+    for kind in ("floor", "gl", "software"):
+        line(f"{kind} PSS", r[f"{kind} pss"] / 1024, "MiB", r[f"{kind} pss"] / r["floor pss"], "the floor")
+        line(f"{kind} RSS", r[f"{kind} rss"] / 1024, "MiB", r[f"{kind} rss"] / r["floor rss"], "the floor")
+    print(f"CPU, share of one core over {args.cpu_seconds:.0f} s:")
+    line("floor, counting (1 frame a second)", r["floor cpu"], "%")
+    line("floor, endless animation", r["animated cpu"], "%")
+    line("gl, counting, dial breathing", r["gl cpu"], "%", over(r["gl cpu"], r["animated cpu"]), "the animated floor")
+    line("software, counting, dial breathing", r["software cpu"], "%", over(r["software cpu"], r["floor cpu"]),
+         "the counting floor")
+    for kind in ("gl reduced", "software reduced"):
+        line(f"{kind}, counting", r[f"{kind} cpu"], "%", over(r[f"{kind} cpu"], r["floor cpu"]), "the counting floor")
+    for kind in APP_CASES:
+        line(f"{kind}, minimised", r[f"{kind} minimised cpu"], "%")
 
 
 if __name__ == "__main__":

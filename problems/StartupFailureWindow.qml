@@ -138,10 +138,20 @@ ApplicationWindow {
             Button {
                 objectName: "quitButton"
                 text: qsTr("Quit")
+                id: quitButton
                 highlighted: true
                 font.capitalization: Font.MixedCase
                 Material.accent: Theme.accent
                 onClicked: Qt.quit()
+                // A plain filled shape rather than the style's, whose shadow needs a shader effect that the
+                // scene graph's software renderer does not draw (and with it the whole background).
+                background: Rectangle {
+                    implicitWidth: 64
+                    implicitHeight: 36
+                    radius: 4
+                    color: quitButton.down ? Qt.darker(Theme.accent, 1.2)
+                                           : quitButton.hovered ? Qt.lighter(Theme.accent, 1.12) : Theme.accent
+                }
             }
         }
     }

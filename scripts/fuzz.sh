@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-20}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(settings sessions thoughts preferences launch_message update_manifest)
+[ ${#targets[@]} -gt 0 ] || targets=(settings sessions thoughts preferences launch_message update_manifest renderer_probe)
 jobs=${FUZZ_JOBS:-1}
 build=build-fuzz
 

@@ -334,6 +334,30 @@ shot focus-settings-light-en     light  en    key:ctrl+3 wait:0.5
 shot focus-settings-dark-ar      dark   ar    key:ctrl+3 wait:0.5
 shot focus-switch-light-en       light  en    key:ctrl+3 key:Tab key:Tab key:Tab key:Tab key:Tab key:Tab key:Tab wait:0.5
 }
+
+# The same pages drawn by the scene graph's software renderer (the "Rendering: Software" choice), to be
+# compared with the shots above: every page, both themes, Arabic; the display choices on the settings page.
+sw='pref:rendering="software"'
+stats='work:0=200,1=50,2=310,4=100,5=480,6=25'
+# shellcheck disable=SC2086
+{
+shot sw-home-light-en            light  en    $sw
+shot sw-home-dark-ar             dark   ar    $sw
+shot sw-running-dark-en          dark   en    $sw key:space wait:2.5
+shot sw-running-light-ar         light  ar    $sw key:space wait:2.5
+shot sw-break-light-en           light  en    $sw key:s hover:300,300 wait:1.5
+shot sw-stats-light-en           light  en    $sw nav:1 $stats
+shot sw-stats-dark-ar            dark   ar    $sw nav:1 $stats
+shot sw-settings-light-en        light  en    $sw nav:2 wait:0.5
+shot sw-settings-dark-ar         dark   ar    $sw nav:2 wait:0.5
+shot sw-display-light-en         light  en    $sw nav:2 wait:0.5 scroll:12
+shot sw-display-dark-ar          dark   ar    $sw nav:2 wait:0.5 scroll:12
+shot gl-display-light-en         light  en    nav:2 wait:0.5 scroll:12
+shot sw-shortcuts-dark-en        dark   en    $sw key:question wait:0.5
+shot sw-focus-switch-light-en    light  en    $sw key:ctrl+3 key:Tab key:Tab key:Tab key:Tab key:Tab key:Tab key:Tab wait:0.5
+shot sw-end-light-ar             light  ar    $sw set:workMinutes=1 key:space wait:62
+shot sw-startup-unreadable-en    light  en    $sw store:unreadable
+}
 # Thoughts: the row with its count, the jot sheet (J), the empty page and a page of thoughts.
 # The chip sits at 601,583 of a 960 × 700 window (mirrored in Arabic); "Clear all" at the page's top end.
 shot thoughts-row-light-en       light  en    thoughts:5

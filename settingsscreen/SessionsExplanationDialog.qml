@@ -13,6 +13,9 @@ Dialog {
     anchors.centerIn: parent
     modal: true
     focus: true
+    // Opens and closes at once when motion is reduced.
+    enter.enabled: !Motion.reduced
+    exit.enabled: !Motion.reduced
     width: Math.min(520, (parent ? parent.width : 520) - 56)
     // A body taller than the window is shortened to fit and scrolls.
     margins: 28
@@ -112,7 +115,7 @@ Dialog {
     // The same dimming in light and dark.
     Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.45)
-        Behavior on opacity { NumberAnimation { duration: 150 } }
+        Behavior on opacity { enabled: !Motion.reduced; NumberAnimation { duration: 150 } }
     }
 
     onOpened: gotIt.forceActiveFocus()

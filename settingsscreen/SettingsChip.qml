@@ -61,7 +61,7 @@ AbstractButton {
                 font.pixelSize: 14
                 font.weight: chip.selected ? Font.DemiBold : Font.Normal
                 anchors.verticalCenter: parent.verticalCenter
-                Behavior on color { ColorAnimation { duration: 200 } }
+                Behavior on color { enabled: !Motion.reduced; ColorAnimation { duration: 200 } }
             }
         }
     }
@@ -78,7 +78,7 @@ AbstractButton {
             radius: height / 2
             color: Theme.accent
             opacity: chip.selected ? 0.12 : 0
-            Behavior on opacity { NumberAnimation { duration: 200 } }
+            Behavior on opacity { enabled: !Motion.reduced; NumberAnimation { duration: 200 } }
         }
         Rectangle {
             x: -2
@@ -88,7 +88,7 @@ AbstractButton {
             radius: height / 2
             color: Theme.accent
             opacity: chip.selected ? 0.07 : 0
-            Behavior on opacity { NumberAnimation { duration: 200 } }
+            Behavior on opacity { enabled: !Motion.reduced; NumberAnimation { duration: 200 } }
         }
         Rectangle {
             x: -3
@@ -98,13 +98,13 @@ AbstractButton {
             radius: height / 2
             color: Theme.accent
             opacity: chip.selected ? 0.04 : 0
-            Behavior on opacity { NumberAnimation { duration: 200 } }
+            Behavior on opacity { enabled: !Motion.reduced; NumberAnimation { duration: 200 } }
         }
         Rectangle {
             anchors.fill: parent
             radius: height / 2
             color: chip.selected ? Theme.accent : Theme.track
-            Behavior on color { ColorAnimation { duration: 200 } }
+            Behavior on color { enabled: !Motion.reduced; ColorAnimation { duration: 200 } }
 
             Rectangle {
                 // Hover and press overlay.

@@ -279,6 +279,8 @@ Item {
                 }
             }
 
+            DisplaySection {}
+
             SettingsSection {
                 objectName: "languageSection"
                 title: qsTr("Language")

@@ -87,7 +87,7 @@ Item {
                     height: 14
                     radius: 7
                     color: toggle.checked ? Theme.switchTrackOn : Theme.track
-                    Behavior on color { ColorAnimation { duration: 120 } }
+                    Behavior on color { enabled: !Motion.reduced; ColorAnimation { duration: 120 } }
                 }
                 Item {
                     // The thumb with its focus and press halo. Leading end when off, trailing end when on;
@@ -96,7 +96,7 @@ Item {
                     height: 20
                     y: (parent.height - height) / 2
                     x: (toggle.checked !== toggle.mirrored) ? parent.width - width : 0
-                    Behavior on x { NumberAnimation { duration: 120; easing.type: Easing.OutCubic } }
+                    Behavior on x { enabled: !Motion.reduced; NumberAnimation { duration: 120; easing.type: Easing.OutCubic } }
 
                     Rectangle {
                         anchors.centerIn: parent
@@ -118,7 +118,7 @@ Item {
                         color: toggle.checked ? Theme.accent : Theme.switchThumbOff
                         border.width: toggle.checked ? 0 : 1
                         border.color: Qt.rgba(0, 0, 0, 0.08)
-                        Behavior on color { ColorAnimation { duration: 120 } }
+                        Behavior on color { enabled: !Motion.reduced; ColorAnimation { duration: 120 } }
                     }
                 }
             }

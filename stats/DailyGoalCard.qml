@@ -85,7 +85,7 @@ Rectangle {
                 width: card.progress > 0 ? Math.max(height, parent.width * card.progress) : 0
                 radius: height / 2
                 color: card.stateColor
-                Behavior on width { NumberAnimation { duration: 150 } }
+                Behavior on width { enabled: !Motion.reduced; NumberAnimation { duration: 150 } }
             }
         }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Orlisk.Ui
 import Orlisk.Settings
 import Orlisk.Stats
 
@@ -51,7 +52,7 @@ Item {
             width: parent.width
             height: Math.min(parent.height, parent.height * day.hours / day.chartData.maxHours)
             clip: true
-            Behavior on height { NumberAnimation { duration: 150 } }
+            Behavior on height { enabled: !Motion.reduced; NumberAnimation { duration: 150 } }
             Rectangle {
                 width: parent.width
                 height: parent.height + day.chartData.barRadius

@@ -1,4 +1,5 @@
 import QtQuick
+import Orlisk.Ui
 import Orlisk.Stats
 
 // One level of the week chart's hour axis: its grid line across the plot and its label in the left strip.
@@ -17,7 +18,7 @@ Item {
     width: chartData.width
     height: 1
     y: visible ? Math.round(chartData.yOf(hours)) : 0
-    Behavior on y { NumberAnimation { duration: 150 } }
+    Behavior on y { enabled: !Motion.reduced; NumberAnimation { duration: 150 } }
 
     Rectangle {
         objectName: "gridLine"

@@ -1,4 +1,5 @@
 import QtQuick
+import Orlisk.Ui
 import QtQuick.Controls
 import QtQuick.Controls.Material
 
@@ -7,6 +8,8 @@ import QtQuick.Controls.Material
 // Its text is the button's action and, when it has one, its key: "Reset (R)".
 ToolTip {
     id: tip
+    enter.enabled: !Motion.reduced
+    exit.enabled: !Motion.reduced
 
     required property Item target
     property string side: "below"

@@ -51,6 +51,7 @@ Row {
             height: 14
 
             Behavior on fill {
+                enabled: !Motion.reduced
                 NumberAnimation {
                     duration: 400
                     easing.type: Easing.BezierSpline

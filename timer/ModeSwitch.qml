@@ -31,6 +31,7 @@ Item {
     implicitHeight: 42
     opacity: timer.canApplySettingsNow ? 1 : 0.55
     Behavior on opacity {
+        enabled: !Motion.reduced
         NumberAnimation { duration: 200 }
     }
 

@@ -44,8 +44,11 @@ FocusScope {
             width: 148
             height: 148
 
+            // Still, at its full size, when motion is reduced.
             SequentialAnimation on scale {
+                running: !Motion.reduced
                 loops: Animation.Infinite
+                onStopped: badge.scale = 1
                 NumberAnimation { from: 0.88; to: 1.12; duration: 700; easing.type: Easing.InOutQuad }
                 NumberAnimation { from: 1.12; to: 0.88; duration: 700; easing.type: Easing.InOutQuad }
             }
@@ -63,6 +66,8 @@ FocusScope {
                 anchors.fill: parent
                 anchors.margins: 14
                 radius: width / 2
+                // Smooth at every size of the pulse, on the software renderer too.
+                antialiasing: true
                 // The phase colour at 15 % over the page, opaque so that the glow stays outside.
                 color: PhaseColors.over(Theme.background, page.phaseColor, 0.15)
             }

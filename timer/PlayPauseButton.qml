@@ -70,6 +70,7 @@ AbstractButton {
             color: Theme.textOnAccent
             opacity: button.running ? 0 : 1
             Behavior on opacity {
+                enabled: !Motion.reduced
                 NumberAnimation { duration: 200 }
             }
         }
@@ -82,6 +83,7 @@ AbstractButton {
             color: Theme.textOnAccent
             opacity: button.running ? 1 : 0
             Behavior on opacity {
+                enabled: !Motion.reduced
                 NumberAnimation { duration: 200 }
             }
         }

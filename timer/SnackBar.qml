@@ -40,9 +40,11 @@ Item {
         y: bar.shown ? 0 : 12
         visible: opacity > 0
         Behavior on opacity {
+            enabled: !Motion.reduced
             NumberAnimation { duration: 180 }
         }
         Behavior on y {
+            enabled: !Motion.reduced
             NumberAnimation { duration: 180; easing.type: Easing.OutCubic }
         }
 

@@ -42,6 +42,7 @@ Item {
         // Shown while the open session is fresh, faded out once it counted time or runs.
         opacity: !status.timer.running && status.timer.openElapsedSeconds === 0 ? 1 : 0
         Behavior on opacity {
+            enabled: !Motion.reduced
             NumberAnimation { duration: 250 }
         }
         text: qsTr("Counts up and never tells you to stop.")

@@ -5,8 +5,9 @@ import Orlisk.Ui
 // The ring with the phase's progress, its breathing glow, and in the centre the phase label above the time.
 //
 // The glow is blurred only when the arc changes (at most once a second while counting), into a texture;
-// the breathing animates nothing but that texture's opacity, stepped 8 times a second: 14 steps over each
-// 1.8-second swing of 0.25 in opacity, none larger than 0.03, which a blurred glow shows as a smooth swell.
+// the breathing changes nothing but that texture's opacity, one write a step, stepped 6 times a second:
+// 11 steps over each 1.8-second swing of 0.25 in opacity, none larger than 0.036, which a blurred glow shows
+// as a smooth swell. Each step is one frame and nothing else: no binding, layout or texture follows it.
 Item {
     id: dial
 
@@ -20,33 +21,37 @@ Item {
     property real labelLetterSpacing: 3
 
     readonly property real ringRadius: Math.min(width, height) / 2 - 14
-    // The breathing swing, 0..1..0, 1.8 s each way; stands still while nothing can see it.
-    readonly property bool breathing: running && visible && Window.visibility !== Window.Minimized
-                                      && Window.visibility !== Window.Hidden
-    property real swing: 0
-    readonly property real glowOpacity: running ? 0.25 + 0.25 * swing : 0.08
+    // The breathing swing, 0..1..0, 1.8 s each way; stands still while nothing can see it, and with reduced
+    // motion.
+    readonly property bool breathing: running && visible && !Motion.reduced
+                                      && Window.visibility !== Window.Minimized && Window.visibility !== Window.Hidden
+    // The glow's opacity: 0.08 at rest, 0.25 + 0.25 × the swing while running (0.25 when it cannot breathe).
+    readonly property alias glowOpacity: glow.opacity
 
     implicitWidth: 280
     implicitHeight: 280
 
+    onRunningChanged: glow.opacity = running ? 0.25 : 0.08
+    Component.onCompleted: glow.opacity = running ? 0.25 : 0.08
+
     Timer {
         id: breath
         property double startedAt: 0
-        interval: 125 // 8 steps a second
+        interval: 167 // 6 steps a second
         repeat: true
         running: dial.breathing
         onRunningChanged: {
             startedAt = Date.now()
-            dial.swing = 0
+            glow.opacity = dial.running ? 0.25 : 0.08
         }
         function step() {
             const t = (Date.now() - startedAt) / 1800
-            dial.swing = (1 - Math.cos(Math.PI * t)) / 2
+            glow.opacity = 0.25 + 0.125 * (1 - Math.cos(Math.PI * t))
         }
         onTriggered: step()
     }
     // Each new second takes a breathing step with it and starts the next steps from there, so that the
-    // countdown and the breathing share their frames (eight a second, not nine).
+    // countdown and the breathing share their frames (six a second, not seven).
     onTimeTextChanged: if (breath.running) {
         breath.step()
         breath.restart()
@@ -68,12 +73,12 @@ Item {
     ArcGlow {
         id: glow
         objectName: "dialGlow"
-        readonly property real glowOpacity: dial.glowOpacity
         anchors.centerIn: parent
         width: 2 * (dial.ringRadius + 12 + 3 * 14)
         height: width
         visible: dial.progress > 0
-        opacity: dial.glowOpacity
+        // Set by the breathing, and at rest.
+        opacity: 0.08
         progress: dial.progress
         color: dial.color
         arcRadius: dial.ringRadius
@@ -125,6 +130,7 @@ Item {
                 font.pixelSize: 13
                 font.bold: true
                 Behavior on opacity {
+                    enabled: !Motion.reduced
                     NumberAnimation { duration: 300 }
                 }
             }

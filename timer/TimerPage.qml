@@ -39,6 +39,7 @@ FocusScope {
     Component.onCompleted: if (loadedPhase !== SessionType.Work)
                                tintPhase = loadedPhase
     Behavior on tint {
+        enabled: !Motion.reduced
         NumberAnimation { duration: 600; easing.type: Easing.InOutQuad }
     }
     readonly property color background: PhaseColors.over(Theme.background, PhaseColors.of(tintPhase), 0.09 * tint)
@@ -78,6 +79,7 @@ FocusScope {
     // Room kept clear at the bottom, for a snack bar that must not cover the content.
     property real bottomReserve: 0
     Behavior on bottomReserve {
+        enabled: !Motion.reduced
         NumberAnimation { duration: 180; easing.type: Easing.OutCubic }
     }
 

@@ -32,7 +32,10 @@ Popup {
     topPadding: 32
 
     onOpened: {
-        spring.restart()
+        if (Motion.reduced)
+            badge.scale = 1
+        else
+            spring.restart()
         okButton.forceActiveFocus()
     }
 
@@ -46,9 +49,11 @@ Popup {
     }
 
     enter: Transition {
+        enabled: !Motion.reduced
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 150 }
     }
     exit: Transition {
+        enabled: !Motion.reduced
         NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 120 }
     }
 

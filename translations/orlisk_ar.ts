@@ -244,6 +244,65 @@
     </message>
 </context>
 <context>
+    <name>DisplaySection</name>
+    <message>
+        <source>Display</source>
+        <translation>العرض</translation>
+    </message>
+    <message>
+        <source>Animations</source>
+        <translation>الحركة</translation>
+    </message>
+    <message>
+        <source>Your system asks for reduced motion.</source>
+        <translation>نظامك طالب حركة أقل.</translation>
+    </message>
+    <message>
+        <source>Every change is instant: no breathing, pulsing or easing.</source>
+        <translation>كل تغيير بيحصل على طول: من غير تنفّس ولا نبض ولا تدرّج.</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>النظام</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>شغّالة</translation>
+    </message>
+    <message>
+        <source>Reduced</source>
+        <translation>أقل</translation>
+    </message>
+    <message>
+        <source>Rendering</source>
+        <translation>الرسم</translation>
+    </message>
+    <message>
+        <source>Drawn by the processor now.</source>
+        <translation>الرسم دلوقتي بالمعالج.</translation>
+    </message>
+    <message>
+        <source>Drawn by the graphics processor now.</source>
+        <translation>الرسم دلوقتي بكارت الشاشة.</translation>
+    </message>
+    <message>
+        <source>A change takes effect the next time Orlisk Focus starts.</source>
+        <translation>التغيير هيشتغل أول ما أورليسك فوكس يفتح تاني.</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>تلقائي</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>كارت الشاشة</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>المعالج</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReporter</name>
     <message>
         <source>Couldn&apos;t save your settings. They stay as you set them and will be saved with your next change.</source>

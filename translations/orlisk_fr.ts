@@ -244,6 +244,65 @@
     </message>
 </context>
 <context>
+    <name>DisplaySection</name>
+    <message>
+        <source>Display</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Animations</source>
+        <translation>Animations</translation>
+    </message>
+    <message>
+        <source>Your system asks for reduced motion.</source>
+        <translation>Votre système demande moins d&apos;animations.</translation>
+    </message>
+    <message>
+        <source>Every change is instant: no breathing, pulsing or easing.</source>
+        <translation>Chaque changement est immédiat : ni respiration, ni pulsation, ni transition.</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activées</translation>
+    </message>
+    <message>
+        <source>Reduced</source>
+        <translation>Réduites</translation>
+    </message>
+    <message>
+        <source>Rendering</source>
+        <translation>Rendu</translation>
+    </message>
+    <message>
+        <source>Drawn by the processor now.</source>
+        <translation>Affiché par le processeur en ce moment.</translation>
+    </message>
+    <message>
+        <source>Drawn by the graphics processor now.</source>
+        <translation>Affiché par le processeur graphique en ce moment.</translation>
+    </message>
+    <message>
+        <source>A change takes effect the next time Orlisk Focus starts.</source>
+        <translation>Un changement prend effet au prochain démarrage d&apos;Orlisk Focus.</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Logiciel</translation>
+    </message>
+</context>
+<context>
     <name>ErrorReporter</name>
     <message>
         <source>Couldn&apos;t save your settings. They stay as you set them and will be saved with your next change.</source>

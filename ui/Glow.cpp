@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -160,7 +161,29 @@ void SoftGlow::paint(QPainter *painter)
 
 void ArcGlow::setProgress(qreal progress)
 {
-    assign(m_progress, std::clamp(progress, 0.0, 1.0));
+    progress = std::clamp(progress, 0.0, 1.0);
+    if (progress == m_progress)
+        return;
+    m_progress = progress;
+    emit appearanceChanged();
+    const int span = drawnSpan(m_progress, m_arcRadius, pixelRatio(this), m_sigma);
+    if (span != m_drawnSpan) {
+        m_drawnSpan = span;
+        update();
+    }
+}
+
+int ArcGlow::drawnSpan(qreal progress, qreal arcRadius, qreal devicePixelRatio, qreal sigma)
+{
+    constexpr int full = 360 * 16;
+    const int exact = int(std::lround(std::clamp(progress, 0.0, 1.0) * full));
+    const qreal radiusPixels = arcRadius * devicePixelRatio;
+    if (exact == 0 || exact == full || radiusPixels <= 1)
+        return exact;
+    // One pixel of arc length, in 1/16 degree; two at a blurred arc's half resolution (four device pixels).
+    const qreal pixels = sigma > 0 ? 4.0 : 1.0;
+    const int step = std::max(1, int(std::floor(pixels / radiusPixels * (180.0 / std::numbers::pi) * 16)));
+    return std::clamp(int(std::lround(qreal(exact) / step)) * step, step, full);
 }
 
 QImage ArcGlow::render(qreal width, qreal height, qreal scale, QColor color, qreal progress, qreal arcRadius,
@@ -189,7 +212,9 @@ void ArcGlow::paint(QPainter *painter)
         return;
     // A blurred arc is drawn at half the device pixels: the blur hides the difference.
     const qreal scale = m_sigma > 0 ? pixelRatio(this) / 2 : pixelRatio(this);
-    const QImage image = render(width(), height(), scale, color(), m_progress, m_arcRadius, m_lineWidth, m_sigma);
+    m_drawnSpan = drawnSpan(m_progress, m_arcRadius, pixelRatio(this), m_sigma);
+    const QImage image = render(width(), height(), scale, color(), m_drawnSpan / (360.0 * 16), m_arcRadius,
+                                m_lineWidth, m_sigma);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(QRectF(0, 0, width(), height()), image);
 }

@@ -102,8 +102,17 @@ public:
     [[nodiscard]] static QImage render(qreal width, qreal height, qreal scale, QColor color, qreal progress,
                                        qreal arcRadius, qreal lineWidth, qreal sigma);
 
+    // The span drawn for `progress`, in 1/16 of a degree: rounded to a step of one pixel of arc length at the
+    // drawing's resolution (two for a blurred arc, which is drawn at half of it), the ends exact. A change of
+    // progress is drawn again only when this moves: a countdown of 25 minutes redraws its arc every two
+    // seconds and its glow every eight, not every second.
+    [[nodiscard]] static int drawnSpan(qreal progress, qreal arcRadius, qreal devicePixelRatio, qreal sigma);
+
 private:
+    void redrawIfSpanMoved();
+
     qreal m_progress = 0;
+    int m_drawnSpan = 0;
     qreal m_arcRadius = 0;
     qreal m_lineWidth = 1;
     qreal m_sigma = 0;

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Orlisk.Ui
 
 // The program's colours and text styles, light and dark. `dark` is the brightness in use; the frame sets it
 // from the theme mode (and the system's setting in mode system). Every colour below moves from its light to
@@ -13,7 +14,7 @@ QtObject {
     // The first brightness is taken at once; only later changes animate.
     property bool animated: false
     Behavior on darkness {
-        enabled: theme.animated
+        enabled: theme.animated && !Motion.reduced
         NumberAnimation { duration: 200 }
     }
 

@@ -1,5 +1,6 @@
 import QtQuick
 
+// The floor with one endless full-window animation: a frame whenever the display can take one.
 Window {
     width: 960
     height: 700
@@ -15,5 +16,19 @@ Window {
             NumberAnimation { from: 0.2; to: 1; duration: 900 }
             NumberAnimation { from: 1; to: 0.2; duration: 900 }
         }
+    }
+    Rectangle {
+        anchors.centerIn: parent
+        width: 280
+        height: 280
+        radius: 140
+        color: "transparent"
+        border.width: 10
+        border.color: "#E6E6EB"
+    }
+    Text {
+        anchors.centerIn: parent
+        text: "25:00"
+        font.pixelSize: 72
     }
 }

@@ -1,5 +1,5 @@
 // The smallest Qt Quick window, for comparing start-up, memory and CPU with the program's.
-//   bench_minimal_window            a window with one text
+//   bench_minimal_window            a window with a time and a ring, counting down once a second
 //   bench_minimal_window animated   the same window with an endless full-frame animation
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>

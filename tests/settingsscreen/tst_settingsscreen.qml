@@ -441,6 +441,8 @@ Item {
                 "awarenessChip60", "awarenessChip90", "switch@autoStartBreaksRow", "switch@autoStartWorkRow",
                 "awayChipKeepCounting", "awayChipAsk", "awayChipPause", "slider@awayIdleMinutesRow",
                 "switch@launchAtStartupRow", "themeChip0", "themeChip1", "themeChip2",
+                "animationsChip0@animationsRow", "animationsChip1@animationsRow", "animationsChip2@animationsRow",
+                "renderingChip0@renderingRow", "renderingChip1@renderingRow", "renderingChip2@renderingRow",
                 "languageChip0", "languageChip1", "languageChip2",
                 // The about panel's cards and rows.
                 "otherAppsCard", "shareCard", "updatesButton",

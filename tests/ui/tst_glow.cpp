@@ -110,6 +110,40 @@ private slots:
         const QImage none = ArcGlow::render(size, size, 1.0, QColor(0x5B, 0x4F, 0xD6), 0, 126, 24, 14);
         QCOMPARE(qAlpha(none.pixel(int(size / 2), int(size / 2 - 126))), 0);
     }
+
+    // The drawn span moves in steps of a pixel of arc length (two at the blurred glow's half resolution):
+    // the ends stay exact, nothing drawn stays nothing, and a second of a long countdown is often no change.
+    void arcSpanMovesByWholePixels()
+    {
+        constexpr int full = 360 * 16;
+        for (const qreal sigma : {0.0, 14.0}) {
+            QCOMPARE(ArcGlow::drawnSpan(0, 126, 1, sigma), 0);
+            QCOMPARE(ArcGlow::drawnSpan(1, 126, 1, sigma), full);
+            QVERIFY(ArcGlow::drawnSpan(0.0001, 126, 1, sigma) > 0);
+            QVERIFY(ArcGlow::drawnSpan(0.9999, 126, 1, sigma) <= full);
+        }
+        // A 25-minute countdown on a ring of radius 126, second by second.
+        // How many seconds of the first minute changed the drawing; -1 when one went back or jumped.
+        const auto changes = [](qreal sigma, qreal ratio) {
+            int count = 0;
+            int last = ArcGlow::drawnSpan(0.5, 126, ratio, sigma);
+            for (int second = 1; second <= 60; ++second) {
+                const int span = ArcGlow::drawnSpan(0.5 + second / 1500.0, 126, ratio, sigma);
+                // Never back, and never more than a step of a few pixels of arc at a time.
+                if (span < last || span - last > (sigma > 0 ? 40 : 12))
+                    return -1;
+                count += span != last ? 1 : 0;
+                last = span;
+            }
+            return count;
+        };
+        const int sharp = changes(0, 1);
+        const int blurred = changes(14, 1);
+        QVERIFY2(sharp >= 20 && sharp <= 40, qPrintable(QString::number(sharp)));
+        QVERIFY2(blurred >= 5 && blurred < sharp, qPrintable(QString::number(blurred)));
+        // Twice the device pixels: finer steps.
+        QVERIFY(changes(0, 2) > sharp);
+    }
 };
 
 QTEST_MAIN(GlowTest)

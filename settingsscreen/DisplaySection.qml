@@ -1,0 +1,35 @@
+import QtQuick
+import Orlisk.Display
+
+// How the window moves and how it is drawn: the "Animations" and "Rendering" choices.
+SettingsSection {
+    id: section
+
+    objectName: "displaySection"
+    title: qsTr("Display")
+
+    ChoiceRow {
+        objectName: "animationsRow"
+        chipName: "animationsChip"
+        title: qsTr("Animations")
+        subtitle: DisplayOptions.animations === DisplayOptions.System && DisplayOptions.reducedMotion
+                  ? qsTr("Your system asks for reduced motion.")
+                  : DisplayOptions.animations === DisplayOptions.Reduced
+                    ? qsTr("Every change is instant: no breathing, pulsing or easing.") : ""
+        choices: [qsTr("System"), qsTr("On"), qsTr("Reduced")]
+        selectedIndex: DisplayOptions.animations
+        onChosen: (index) => DisplayOptions.animations = index
+    }
+    SettingsDivider {}
+    ChoiceRow {
+        objectName: "renderingRow"
+        chipName: "renderingChip"
+        title: qsTr("Rendering")
+        subtitle: (DisplayOptions.softwareInUse ? qsTr("Drawn by the processor now.")
+                                                : qsTr("Drawn by the graphics processor now."))
+                  + " " + qsTr("A change takes effect the next time Orlisk Focus starts.")
+        choices: [qsTr("Automatic"), qsTr("GPU"), qsTr("Software")]
+        selectedIndex: DisplayOptions.rendering
+        onChosen: (index) => DisplayOptions.rendering = index
+    }
+}
