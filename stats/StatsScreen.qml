@@ -133,6 +133,7 @@ FocusScope {
 
             WeekChart {
                 objectName: "weekChart"
+                onDayChosen: date => history.openDay(date)
                 anchors.fill: parent
                 anchors.leftMargin: 12
                 anchors.rightMargin: 20
@@ -141,6 +142,24 @@ FocusScope {
                 days: screen.sessionLog.lastSevenDays
             }
         }
+
+        HistorySection {
+            id: history
+            objectName: "historySection"
+            Layout.fillWidth: true
+            sessionLog: screen.sessionLog
+            controller: screen.controller
+            snackBar: historySnackBar
+        }
     }
+    }
+
+    HistorySnackBar {
+        id: historySnackBar
+        objectName: "historySnackBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
     }
 }
