@@ -7,13 +7,14 @@ import Orlisk.Stats
 FileDialog {
     id: dialog
 
-    required property HistoryExport exporter
+    required property HistoryExport job
 
     title: qsTr("Export sessions")
     fileMode: FileDialog.SaveFile
+    acceptLabel: qsTr("Export")
     nameFilters: [qsTr("CSV spreadsheet (*.csv)"), qsTr("JSON (*.json)")]
-    currentFolder: exporter.documentsFolder()
-    selectedFile: exporter.suggestedFile(selectedNameFilter.index)
+    currentFolder: job.documentsFolder()
+    selectedFile: job.suggestedFile(selectedNameFilter.index)
 
-    onAccepted: exporter.exportTo(selectedFile, selectedNameFilter.index)
+    onAccepted: job.exportTo(selectedFile, selectedNameFilter.index)
 }

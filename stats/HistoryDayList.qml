@@ -15,8 +15,9 @@ Rectangle {
     required property string date
     signal closeRequested()
 
-    // Read again whenever the figures move (the log changed, the date turned).
-    readonly property var sessions: { history.days; return history.daySessions(date) }
+    // Read again whenever the figures move (the log changed, the date turned): the binding reads `days` in
+    // its expression, since a bare statement that only reads a property is not kept as a dependency.
+    readonly property var sessions: history.days.length >= 0 ? history.daySessions(date) : []
 
     color: Theme.surface
     radius: 16
@@ -42,6 +43,7 @@ Rectangle {
             Button {
                 objectName: "dayListClose"
                 flat: true
+                font.capitalization: Font.MixedCase
                 text: qsTr("Close")
                 onClicked: list.closeRequested()
             }
@@ -71,6 +73,7 @@ Rectangle {
                 Button {
                     objectName: "daySessionDelete"
                     flat: true
+                    font.capitalization: Font.MixedCase
                     text: qsTr("Delete")
                     Accessible.name: qsTr("Delete the session %1").arg(parent.modelData.text)
                     onClicked: list.history.removeSession(parent.modelData.index)

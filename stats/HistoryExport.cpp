@@ -73,7 +73,12 @@ void HistoryExport::exportTo(const QUrl &file, int filterIndex)
         qCWarning(lcStats) << "export asked for while one is running";
         return;
     }
-    const QString path = file.isLocalFile() ? file.toLocalFile() : QString();
+    // The dialog's own implementation gives a typed name as a bare absolute path, without "file:".
+    QString path;
+    if (file.isLocalFile())
+        path = file.toLocalFile();
+    else if (file.scheme().isEmpty() && QDir::isAbsolutePath(file.path()))
+        path = QDir::cleanPath(file.path());
     const QString name = path.isEmpty() ? file.toDisplayString() : QFileInfo(path).fileName();
     if (path.isEmpty() || !m_log) {
         qCWarning(lcStats) << "export to a place that is not a local file" << file.toDisplayString();

@@ -36,10 +36,12 @@ FocusScope {
     readonly property real labelWidth: 40
     readonly property real monthHeight: 20
     readonly property real gap: 4
-    // Square cells as wide as the room allows, between 12 and 28 units.
-    readonly property real cell: Math.max(12, Math.min(28, (width - labelWidth) / weeks - gap))
+    // Square cells as wide as the room allows, between 12 and 34 units; the grid is centred in the width.
+    readonly property real cell: Math.max(12, Math.min(34, (width - labelWidth) / weeks - gap))
+    readonly property real gridWidth: labelWidth + weeks * (cell + gap) - gap
+    readonly property real gridLeft: Math.max(0, (width - gridWidth) / 2)
 
-    implicitWidth: labelWidth + weeks * (cell + gap)
+    implicitWidth: gridWidth
     implicitHeight: monthHeight + 7 * (cell + gap)
 
     activeFocusOnTab: true
@@ -52,7 +54,7 @@ FocusScope {
     function shade(level) {
         if (level <= 0)
             return Theme.track
-        const strength = [0, 0.3, 0.55, 0.8, 1][Math.min(level, 4)]
+        const strength = [0, 0.35, 0.58, 0.8, 1][Math.min(level, 4)]
         return Qt.rgba(Theme.accent.r * strength + Theme.surface.r * (1 - strength),
                        Theme.accent.g * strength + Theme.surface.g * (1 - strength),
                        Theme.accent.b * strength + Theme.surface.b * (1 - strength), 1)
@@ -92,7 +94,7 @@ FocusScope {
         Text {
             required property var modelData
             objectName: "monthLabel"
-            x: map.labelWidth + modelData.week * (map.cell + map.gap)
+            x: map.gridLeft + map.labelWidth + modelData.week * (map.cell + map.gap)
             height: map.monthHeight
             verticalAlignment: Text.AlignTop
             text: map.history.monthName(modelData.month)
@@ -108,6 +110,7 @@ FocusScope {
             required property int index
             readonly property int row: index * 2
             readonly property var day: map.days.length > row ? map.days[row] : null
+            x: map.gridLeft
             y: map.monthHeight + row * (map.cell + map.gap)
             width: map.labelWidth - 6
             height: map.cell
@@ -128,7 +131,7 @@ FocusScope {
             readonly property bool focused: map.activeFocus && index === map.focusedIndex
             objectName: "historyCell"
             visible: !modelData.future
-            x: map.labelWidth + modelData.week * (map.cell + map.gap)
+            x: map.gridLeft + map.labelWidth + modelData.week * (map.cell + map.gap)
             y: map.monthHeight + modelData.row * (map.cell + map.gap)
             width: map.cell
             height: map.cell

@@ -63,6 +63,7 @@ ColumnLayout {
         Button {
             objectName: "exportButton"
             flat: true
+            font.capitalization: Font.MixedCase
             enabled: !exporter.busy
             text: qsTr("Export…")
             onClicked: dialogLoader.open()
@@ -92,8 +93,11 @@ ColumnLayout {
                 onDayChosen: date => section.openDay(date)
             }
 
+            // Under the grid, as wide as it.
             RowLayout {
                 Layout.fillWidth: true
+                Layout.maximumWidth: map.gridWidth
+                Layout.alignment: Qt.AlignHCenter
                 spacing: 4
                 Text {
                     objectName: "streakLine"
@@ -141,7 +145,7 @@ ColumnLayout {
         id: dialogLoader
         active: false
         sourceComponent: ExportDialog {
-            exporter: exporter
+            job: exporter
         }
         function open() {
             active = true

@@ -34,7 +34,8 @@ Item {
     Rectangle {
         id: box
         anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(bar.width - 32, Math.max(320, row.implicitWidth + 40))
+        readonly property real actionWidth: action.visible ? action.implicitWidth + row.spacing : 0
+        width: Math.min(bar.width - 32, Math.max(320, label.implicitWidth + actionWidth + 48))
         height: Math.max(48, row.implicitHeight + 16)
         radius: 8
         color: Theme.dark ? "#E6E6EB" : "#2B2B33"
@@ -52,7 +53,7 @@ Item {
                 id: label
                 objectName: "historySnackText"
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, box.width - 40 - (action.visible ? action.width + row.spacing : 0))
+                width: Math.min(implicitWidth, box.width - 48 - box.actionWidth)
                 text: bar.message
                 color: Theme.dark ? "#15151C" : "#FFFFFF"
                 font.pixelSize: Theme.bodySize
@@ -64,6 +65,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: bar.actionText !== ""
                 flat: true
+                font.capitalization: Font.MixedCase
                 text: bar.actionText
                 onClicked: {
                     bar.hide()
