@@ -7,14 +7,15 @@ import Orlisk.Stats
 FileDialog {
     id: dialog
 
-    required property HistoryExport job
+    // Set by its loader once made.
+    property HistoryExport job
 
     title: qsTr("Export sessions")
     fileMode: FileDialog.SaveFile
     acceptLabel: qsTr("Export")
     nameFilters: [qsTr("CSV spreadsheet (*.csv)"), qsTr("JSON (*.json)")]
-    currentFolder: job.documentsFolder()
-    selectedFile: job.suggestedFile(selectedNameFilter.index)
+    currentFolder: job ? job.documentsFolder() : ""
+    selectedFile: job ? job.suggestedFile(selectedNameFilter.index) : ""
 
-    onAccepted: job.exportTo(selectedFile, selectedNameFilter.index)
+    onAccepted: if (job) job.exportTo(selectedFile, selectedNameFilter.index)
 }

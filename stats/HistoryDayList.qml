@@ -1,7 +1,7 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Orlisk.Settings
 import Orlisk.Stats
 import Orlisk.Ui
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -66,7 +67,7 @@ ColumnLayout {
             font.capitalization: Font.MixedCase
             enabled: !exporter.busy
             text: qsTr("Export…")
-            onClicked: dialogLoader.open()
+            onClicked: exportAction.open()
         }
     }
 
@@ -140,16 +141,8 @@ ColumnLayout {
         onCloseRequested: section.chosenDate = ""
     }
 
-    // The save dialog is made the first time it is needed.
-    Loader {
-        id: dialogLoader
-        active: false
-        sourceComponent: ExportDialog {
-            job: exporter
-        }
-        function open() {
-            active = true
-            item.open()
-        }
+    ExportAction {
+        id: exportAction
+        job: exporter
     }
 }

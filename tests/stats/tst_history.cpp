@@ -138,6 +138,7 @@ private slots:
     void daySessionsAcrossMidnight();
     void deleteAndUndo();
     void largeLogOnWorker();
+    void followsTheDate();
     void csvFixture();
     void csvFieldsReadBack();
     void jsonIsStoredArray();
@@ -385,6 +386,26 @@ void HistoryTest::largeLogOnWorker()
     QTRY_VERIFY(!model.busy());
     QCOMPARE(model.goalHours(), 5);
     QCOMPARE(dayOf(model.map(), today)->level, 4);
+}
+
+void HistoryTest::followsTheDate()
+{
+    Fixture f(QList<SessionRecord>{workOf(today, QTime(9, 0), 30)});
+    HistoryModel model;
+    model.setSessionLog(f.log.get());
+    QCOMPARE(model.currentStreak(), 1);
+    QVERIFY(dayOf(model.map(), today)->today);
+    QVERIFY(dayOf(model.map(), today.addDays(1))->future);
+    // Past midnight the log notifies, and the map moves on a day: yesterday's work still makes the streak.
+    f.clock.current = localAt(today.addDays(1), QTime(0, 5));
+    f.log->checkDate();
+    QVERIFY(dayOf(model.map(), today.addDays(1))->today);
+    QVERIFY(!dayOf(model.map(), today)->today);
+    QCOMPARE(model.currentStreak(), 1);
+    f.clock.current = localAt(today.addDays(2), QTime(0, 5));
+    f.log->checkDate();
+    QCOMPARE(model.currentStreak(), 0);
+    QCOMPARE(model.bestStreak(), 1);
 }
 
 void HistoryTest::csvFixture()
