@@ -496,7 +496,8 @@ private slots:
         QTest::keyClick(program.window, Qt::Key_PageDown);
         QTRY_COMPARE(flick->property("contentY").toDouble(),
                      flick->property("contentHeight").toDouble() - flick->height());
-        QVERIFY(program.rectOf("pages").contains(program.rectOf("weekChart")));
+        // At the end of the page its last part, the history map, shows whole.
+        QVERIFY(program.rectOf("pages").contains(program.rectOf("historyMap")));
     }
 
     // The timer page shows the daily goal card over the program's own session log and settings.
