@@ -426,8 +426,9 @@ void HistoryTest::csvFixture()
     QCOMPARE(rows[0], QStringList({"start", "end", "minutes", "type", "completed"}));
     QCOMPARE(rows[3], QStringList({"2026-03-03T23:50:00+01:00", "2026-03-04T00:40:00+01:00", "50", "work", "true"}));
     QCOMPARE(rows[6], QStringList({"2026-03-29T01:30:00+01:00", "2026-03-29T03:30:00+02:00", "60", "work", "true"}));
+    const QList<SessionRecord> records = fixtureRecords();
     for (int i = 1; i < rows.size(); ++i) {
-        const SessionRecord &record = fixtureRecords()[i - 1];
+        const SessionRecord &record = records[i - 1];
         QCOMPARE(rows[i][2].toLongLong(), record.wholeMinutes());
         QCOMPARE(rows[i][3], sessionTypeName(record.type));
         // Each time read back names the record's instant, to the second.
