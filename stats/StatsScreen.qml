@@ -45,6 +45,8 @@ FocusScope {
             }
         }
         function scrollBy(dy) {
+            // A flick still running (from the wheel) would carry the page on past where the key put it.
+            cancelFlick()
             contentY = Math.max(0, Math.min(contentHeight - height, contentY + dy))
         }
 
