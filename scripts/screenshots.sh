@@ -268,6 +268,22 @@ shot stats-week-dark-en      dark   en    nav:1 work:0=200,1=50,2=310,4=100,5=48
 shot stats-week-light-ar     light  ar    nav:1 work:0=200,1=50,2=310,4=100,5=480,6=25
 shot stats-week-dark-ar      dark   ar    nav:1 work:0=200,1=50,2=310,4=100,5=480,6=25
 shot stats-week-light-fr     light  fr    nav:1 work:0=200,1=50,2=310,4=100,5=480,6=25
+# The history map over a seeded quarter: most days with work, a few gaps, a run of days up to today.
+quarter=""
+for d in $(seq 0 89); do
+    case $(( (d * 7) % 10 )) in 3 | 6) [[ $d -gt 5 ]] && continue ;; esac
+    quarter+="${quarter:+,}$d=$(( (d * 37) % 300 + 15 ))"
+done
+shot stats-map-light-en      light  en    nav:1 work:$quarter scroll:10
+shot stats-map-dark-en       dark   en    nav:1 work:$quarter scroll:10 hover:-30,650 wait:0.5
+shot stats-map-light-ar      light  ar    nav:1 work:$quarter scroll:10 hover:30,650 wait:0.5
+shot stats-map-dark-ar       dark   ar    nav:1 work:$quarter scroll:10 hover:30,650 wait:0.5
+shot stats-map-light-fr      light  fr    nav:1 work:$quarter scroll:10 hover:-30,650 wait:0.5
+# A day's sessions opened from the map, and from a bar of the week chart with the keyboard.
+shot stats-day-light-en      light  en    nav:1 work:$quarter scroll:10 click:560,520 scroll:10 hover:-30,650
+shot stats-day-dark-ar       dark   ar    nav:1 work:$quarter scroll:10 click:560,520 scroll:10 hover:30,650
+# The save dialog of "Export…".
+shot stats-export-light-en   light  en    nav:1 work:$quarter scroll:10 click:-65,282 wait:1.5
 # A one-minute work phase run to its end (each takes a minute).
 shot timer-end-light-en      light  en    set:workMinutes=1 key:space wait:62
 shot timer-end-dark-ar       dark   ar    set:workMinutes=1 key:space wait:62

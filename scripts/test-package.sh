@@ -113,9 +113,12 @@ while read -r path; do
     grep -qx "$package" <<<"$depends" || fail "$path comes from $package, which the package does not depend on"
     loaded+="$package"$'\n'
 done < <(cat "$work/qmldirs"; grep -E '/qt6/plugins/platforms/' "$work/mapped")
-# Every package named by hand is one the program loads.
+# Every package named by hand is one the program loads, but for the export's save dialog and the folder list
+# model its own implementation reads, which are loaded when the dialog first opens.
+on_demand=$'qml6-module-qtquick-dialogs\nqml6-module-qt-labs-folderlistmodel'
 hand=$(grep -oE 'qml6-module-[a-z0-9-]+|qt6-[a-z0-9-]+' <<<"$(dpkg-deb -f "$deb" Depends)" | sort -u)
 for package in $hand; do
+    grep -qx "$package" <<<"$on_demand" && continue
     grep -qx "$package" <<<"$loaded" || fail "$package is a dependency that the program does not load"
 done
 echo "   loaded from: $(sort -u <<<"$loaded" | tr '\n' ' ')"

@@ -9,6 +9,8 @@
 
 #include <QVariantMap>
 
+#include <memory>
+
 const QString SessionLog::storeKey = QStringLiteral("sessions");
 
 namespace {
@@ -103,6 +105,71 @@ void SessionLog::appendRecord(const SessionRecord &record, std::function<void(bo
     read.records.append(record);
     read.records.removeIf([cutOff](const SessionRecord &r) { return r.endTime.epochMicros() < cutOff; });
     m_store.setString(storeKey, QString::fromUtf8(sessionRecordsToJson(read.records)), std::move(done));
+}
+
+void SessionLog::rewrite(std::function<bool(QList<SessionRecord> &)> change, std::function<void(bool ok)> done)
+{
+    const std::optional<QString> text = storedValueText(m_store, storeKey);
+    SessionRecordsRead read = text ? sessionRecordsFromJson(QStringView(*text)) : SessionRecordsRead{};
+    const bool unreadable = text && !text->isEmpty() && (!read.isArray || read.unreadableCount > 0);
+    if (unreadable && !m_unreadable.alreadyKept(*text)) {
+        m_unreadable.keep(*text, m_clock.now().time.toLocalTime(), this,
+                          [this, change = std::move(change), done = std::move(done)](bool ok, const QString &error) mutable {
+                              if (!ok) {
+                                  qCWarning(lcStats) << "keeping the unreadable session log aside" << error;
+                                  if (done)
+                                      done(false);
+                                  return;
+                              }
+                              rewrite(std::move(change), std::move(done));
+                          });
+        return;
+    }
+    if (!change(read.records)) {
+        if (done)
+            done(false);
+        return;
+    }
+    m_store.setString(storeKey, QString::fromUtf8(sessionRecordsToJson(read.records)), std::move(done));
+    reload();
+    emit recordsChanged();
+}
+
+void SessionLog::removeRecord(const SessionRecord &record, std::function<void(bool ok, qsizetype position)> done)
+{
+    auto position = std::make_shared<qsizetype>(-1);
+    rewrite(
+        [record, position](QList<SessionRecord> &records) {
+            for (qsizetype i = 0; i < records.size(); ++i) {
+                const SessionRecord &r = records[i];
+                if (r.id == record.id && r.startTime == record.startTime && r.endTime == record.endTime
+                    && r.type == record.type && r.completed == record.completed) {
+                    records.removeAt(i);
+                    *position = i;
+                    return true;
+                }
+            }
+            return false;
+        },
+        [position, done = std::move(done)](bool ok) {
+            if (done)
+                done(ok && *position >= 0, *position);
+        });
+}
+
+void SessionLog::insertRecord(const SessionRecord &record, qsizetype position, std::function<void(bool ok)> done)
+{
+    rewrite(
+        [record, position](QList<SessionRecord> &records) {
+            records.insert(std::clamp<qsizetype>(position, 0, records.size()), record);
+            return true;
+        },
+        std::move(done));
+}
+
+QString SessionLog::storedText() const
+{
+    return storedValueText(m_store, storeKey).value_or(QStringLiteral("[]"));
 }
 
 void SessionLog::syncWithTimer(int savedRecordCount)

@@ -80,6 +80,18 @@ public:
     // store's write reached the disk, or failed. Does not change `records` and does not notify.
     void appendRecord(const SessionRecord &record, std::function<void(bool ok)> done) override;
 
+    // Removes the first stored record equal to `record` (same id, times, type and completion) and writes the
+    // rest back; then reloads `records` and notifies. `done(ok, position)` gets the position the record had
+    // in the stored log (-1 and ok false when no such record is stored), once the write reached the disk or
+    // failed. An unreadable stored value is first kept aside, as an append does.
+    void removeRecord(const SessionRecord &record, std::function<void(bool ok, qsizetype position)> done);
+    // Puts `record` back at `position` of the stored log (at its end when the log is shorter now), writes it,
+    // reloads and notifies: the undoing of `removeRecord`. No cut-off applies.
+    void insertRecord(const SessionRecord &record, qsizetype position, std::function<void(bool ok)> done);
+
+    // The stored text under "sessions" as it is; "[]" when nothing is stored.
+    [[nodiscard]] QString storedText() const;
+
     // Given the timer's saved-record count each time the timer notifies: when it differs from the count
     // seen last (at first -1), reloads `records` and notifies once; otherwise nothing.
     Q_INVOKABLE void syncWithTimer(int savedRecordCount);
@@ -121,6 +133,9 @@ private:
 
     void reload();
     void count();
+    // Reads the stored records, lets `change` edit them (false: nothing to write) and writes them back, after
+    // keeping an unreadable value aside; reloads and notifies once written to the store's copy.
+    void rewrite(std::function<bool(QList<SessionRecord> &)> change, std::function<void(bool ok)> done);
     void armDayTimer();
     [[nodiscard]] QDate today() const;
 

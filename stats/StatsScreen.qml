@@ -45,6 +45,8 @@ FocusScope {
             }
         }
         function scrollBy(dy) {
+            // A flick still running (from the wheel) would carry the page on past where the key put it.
+            cancelFlick()
             contentY = Math.max(0, Math.min(contentHeight - height, contentY + dy))
         }
 
@@ -133,6 +135,7 @@ FocusScope {
 
             WeekChart {
                 objectName: "weekChart"
+                onDayChosen: date => history.openDay(date)
                 anchors.fill: parent
                 anchors.leftMargin: 12
                 anchors.rightMargin: 20
@@ -141,6 +144,24 @@ FocusScope {
                 days: screen.sessionLog.lastSevenDays
             }
         }
+
+        HistorySection {
+            id: history
+            objectName: "historySection"
+            Layout.fillWidth: true
+            sessionLog: screen.sessionLog
+            controller: screen.controller
+            snackBar: historySnackBar
+        }
     }
+    }
+
+    HistorySnackBar {
+        id: historySnackBar
+        objectName: "historySnackBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
     }
 }

@@ -18,6 +18,9 @@ Item {
     property color labelColor: Theme.secondaryText
     property color todayLabelColor: Theme.accent
 
+    // A day's bar was chosen, by a click or Enter on the focused bar: its ISO date.
+    signal dayChosen(string date)
+
     // The top of the hour axis, in hours.
     readonly property int maxHours: chartData.maxHours
 
@@ -32,6 +35,7 @@ Item {
         gridColor: chart.gridColor
         labelColor: chart.labelColor
         todayLabelColor: chart.todayLabelColor
+        onChosen: date => chart.dayChosen(date)
     }
 
     // The chart is a drawing of a time line: it keeps its left-to-right order in right-to-left languages.

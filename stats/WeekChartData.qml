@@ -6,6 +6,8 @@ QtObject {
 
     // Seven { dayOfWeek, minutes, today }, oldest first.
     property var days: []
+    // A day's bar was chosen (click, or Enter on the focused bar): its ISO date.
+    signal chosen(string date)
 
     property color barColor
     property color todayBarColor

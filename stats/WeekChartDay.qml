@@ -2,6 +2,7 @@ import QtQuick
 import Orlisk.Ui
 import Orlisk.Settings
 import Orlisk.Stats
+import Orlisk.Ui
 
 // One day of the week chart: the full-height track, the day's bar on it (both rounded at the top only) and
 // the short weekday name below.
@@ -22,7 +23,43 @@ Item {
     height: chartData.plotHeight + chartData.bottomReserved
 
     // Each bar for a screen reader: its day and hours, "Tue: 2.5 h".
-    Accessible.role: Accessible.StaticText
+    // A bar opens its day's sessions: a click, or Enter or Space while it has the keyboard focus.
+    activeFocusOnTab: entry !== null
+    Accessible.role: Accessible.Button
+    Accessible.onPressAction: choose()
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+            choose()
+            event.accepted = true
+        }
+    }
+    // Whether the focus came from a click, which shows no ring.
+    property bool focusByMouse: false
+    onActiveFocusChanged: if (!activeFocus) focusByMouse = false
+    function choose() {
+        if (entry !== null && entry.date !== undefined)
+            chartData.chosen(entry.date)
+    }
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: {
+            day.focusByMouse = true
+            day.forceActiveFocus(Qt.MouseFocusReason)
+            day.choose()
+        }
+    }
+    FocusRing {
+        anchors.fill: undefined
+        x: column.x - 6
+        y: column.y - 6
+        width: column.width + 12
+        height: column.height + 6 + day.chartData.bottomReserved
+        outset: 0
+        targetRadius: 6
+        visible: day.activeFocus && !day.focusByMouse
+    }
+
     Accessible.name: entry !== null
                      ? qsTr("%1: %2 h").arg(StatsText.weekdayName(entry.dayOfWeek))
                                         .arg(LocalizedText.oneDecimal(hours))

@@ -318,6 +318,25 @@
     </message>
 </context>
 <context>
+    <name>ExportDialog</name>
+    <message>
+        <source>Export sessions</source>
+        <translation>تصدير الجلسات</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>CSV spreadsheet (*.csv)</source>
+        <translation>جدول CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+</context>
+<context>
     <name>FirstRunGuide</name>
     <message>
         <source>Work in sessions</source>
@@ -370,6 +389,130 @@
     <message>
         <source>Next</source>
         <translation>التالي</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryDayList</name>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>No sessions on this day.</source>
+        <translation>مفيش جلسات في اليوم ده.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Delete the session %1</source>
+        <translation>حذف الجلسة %1</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryExport</name>
+    <message>
+        <source>Could not export to %1: not a file on this computer.</source>
+        <translation>تعذّر التصدير إلى %1: ده مش ملف على الجهاز ده.</translation>
+    </message>
+    <message>
+        <source>Could not export to %1: %2</source>
+        <translation>تعذّر التصدير إلى %1: %2</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>تم التصدير إلى %1</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryMap</name>
+    <message>
+        <source>Last 13 weeks</source>
+        <translation>آخر 13 أسبوع</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>a day of the history map: short weekday, day of the month, short month</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 · no data</source>
+        <comment>a day older than the log keeps</comment>
+        <translation>%1 · مفيش بيانات</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3</source>
+        <comment>a day of the history map: date, hours, sessions</comment>
+        <translation>%1 · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1 · best %2</source>
+        <comment>the current streak, then the longest in the log</comment>
+        <translation>%1 · الأفضل %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Streak: %n day(s)</source>
+        <comment>days in a row with at least one session</comment>
+        <translation>
+            <numerusform>أيام متتالية: %n يوم</numerusform>
+            <numerusform>أيام متتالية: يوم واحد</numerusform>
+            <numerusform>أيام متتالية: يومان</numerusform>
+            <numerusform>أيام متتالية: %n أيام</numerusform>
+            <numerusform>أيام متتالية: %n يوم</numerusform>
+            <numerusform>أيام متتالية: %n يوم</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1–%2 · %3</source>
+        <comment>a session&apos;s start and end times, then its minutes</comment>
+        <translation>%1–%2 · %3</translation>
+    </message>
+    <message>
+        <source>That session is no longer in the log.</source>
+        <translation>الجلسة دي مبقتش في السجل.</translation>
+    </message>
+    <message>
+        <source>The deletion could not be saved.</source>
+        <translation>تعذّر حفظ الحذف.</translation>
+    </message>
+    <message>
+        <source>Session deleted</source>
+        <translation>تم حذف الجلسة</translation>
+    </message>
+    <message>
+        <source>The session could not be restored.</source>
+        <translation>تعذّر استرجاع الجلسة.</translation>
+    </message>
+    <message>
+        <source>Session restored</source>
+        <translation>تم استرجاع الجلسة</translation>
+    </message>
+</context>
+<context>
+    <name>HistorySection</name>
+    <message>
+        <source>Undo</source>
+        <translation>تراجع</translation>
+    </message>
+    <message>
+        <source>LAST 13 WEEKS</source>
+        <translation>آخر 13 أسبوع</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>تصدير…</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>أقل</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>أكثر</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en">
 <context>
+    <name>HistoryModel</name>
+    <message numerus="yes">
+        <source>Streak: %n day(s)</source>
+        <comment>days in a row with at least one session</comment>
+        <translation>
+            <numerusform>Streak: %n day</numerusform>
+            <numerusform>Streak: %n days</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LocalizedText</name>
     <message numerus="yes">
         <source>%n min</source>

@@ -318,6 +318,25 @@
     </message>
 </context>
 <context>
+    <name>ExportDialog</name>
+    <message>
+        <source>Export sessions</source>
+        <translation>Exporter les sessions</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>CSV spreadsheet (*.csv)</source>
+        <translation>Tableur CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+</context>
+<context>
     <name>FirstRunGuide</name>
     <message>
         <source>Work in sessions</source>
@@ -370,6 +389,126 @@
     <message>
         <source>Next</source>
         <translation>Suivant</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryDayList</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No sessions on this day.</source>
+        <translation>Aucune session ce jour-là.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete the session %1</source>
+        <translation>Supprimer la session %1</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryExport</name>
+    <message>
+        <source>Could not export to %1: not a file on this computer.</source>
+        <translation>Impossible d&apos;exporter vers %1 : ce n&apos;est pas un fichier de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Could not export to %1: %2</source>
+        <translation>Impossible d&apos;exporter vers %1 : %2</translation>
+    </message>
+    <message>
+        <source>Exported to %1</source>
+        <translation>Exporté vers %1</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryMap</name>
+    <message>
+        <source>Last 13 weeks</source>
+        <translation>13 dernières semaines</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryModel</name>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>a day of the history map: short weekday, day of the month, short month</comment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 · no data</source>
+        <comment>a day older than the log keeps</comment>
+        <translation>%1 · aucune donnée</translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3</source>
+        <comment>a day of the history map: date, hours, sessions</comment>
+        <translation>%1 · %2 · %3</translation>
+    </message>
+    <message>
+        <source>%1 · best %2</source>
+        <comment>the current streak, then the longest in the log</comment>
+        <translation>%1 · record %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Streak: %n day(s)</source>
+        <comment>days in a row with at least one session</comment>
+        <translation>
+            <numerusform>Série : %n jour</numerusform>
+            <numerusform>Série : %n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1–%2 · %3</source>
+        <comment>a session&apos;s start and end times, then its minutes</comment>
+        <translation>%1–%2 · %3</translation>
+    </message>
+    <message>
+        <source>That session is no longer in the log.</source>
+        <translation>Cette session n&apos;est plus dans l&apos;historique.</translation>
+    </message>
+    <message>
+        <source>The deletion could not be saved.</source>
+        <translation>La suppression n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>Session deleted</source>
+        <translation>Session supprimée</translation>
+    </message>
+    <message>
+        <source>The session could not be restored.</source>
+        <translation>La session n&apos;a pas pu être restaurée.</translation>
+    </message>
+    <message>
+        <source>Session restored</source>
+        <translation>Session restaurée</translation>
+    </message>
+</context>
+<context>
+    <name>HistorySection</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>LAST 13 WEEKS</source>
+        <translation>13 DERNIÈRES SEMAINES</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Less</source>
+        <translation>Moins</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
     </message>
 </context>
 <context>

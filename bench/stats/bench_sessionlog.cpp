@@ -6,8 +6,14 @@
 // queries: what one build of the stats page and the daily goal card reads.
 // reload: syncWithTimer with a new count, which loads the stored records again.
 // storeSetString: the store's share of an append, for comparison.
+// historyMap: the thirteen-week map and the streaks worked out from the whole log.
+// exportCsv / exportJson: an export's text made from the log and written to a file atomically, what the
+// worker thread does between "Export…" and the snack bar.
 
+#include "HistoryExport.h"
+#include "HistoryFigures.h"
 #include "PreferenceStore.h"
+#include "SessionExport.h"
 #include "SessionLog.h"
 
 #include <QCoreApplication>
@@ -110,6 +116,33 @@ void reload(benchmark::State &state)
     state.counters["records"] = double(fx.log->records().size());
 }
 BENCHMARK(reload)->Unit(benchmark::kMillisecond);
+
+void historyMap(benchmark::State &state)
+{
+    Log fx;
+    const QDate today = fx.log->figuresDate();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(history::computeMap(fx.log->records(), today, 1, 8 * 60));
+    state.counters["records"] = double(fx.log->records().size());
+}
+BENCHMARK(historyMap)->Unit(benchmark::kMillisecond);
+
+void exportTo(benchmark::State &state, HistoryExport::Format format)
+{
+    Log fx;
+    const QString path = fx.dir.filePath(format == HistoryExport::Csv ? "out.csv" : "out.json");
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        const QByteArray text = HistoryExport::exportBytes(fx.log->records(), fx.log->storedText(), format);
+        if (!sessionexport::writeFile(path, text).isEmpty())
+            state.SkipWithError("the export could not be written");
+        bytes = text.size();
+    }
+    state.counters["records"] = double(fx.log->records().size());
+    state.counters["bytes"] = double(bytes);
+}
+BENCHMARK_CAPTURE(exportTo, csv, HistoryExport::Csv)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(exportTo, json, HistoryExport::Json)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

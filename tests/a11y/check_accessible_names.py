@@ -141,6 +141,14 @@ def the_program():
         check(bool(find(objects, name=f"{day}: 2.5 h")), f"today's bar: '{day}: 2.5 h'")
         yesterday = (datetime.date.today() - datetime.timedelta(days=1)).strftime("%a")
         check(bool(find(objects, name=f"{yesterday}: 0.0 h")), f"yesterday's bar: '{yesterday}: 0.0 h'")
+        # The history map below, scrolled to with Page Down: today's cell, by its date, hours and sessions.
+        for _ in range(3):
+            subprocess.run(["xdotool", "key", "--clearmodifiers", "Next"], timeout=10)
+        now = datetime.date.today()
+        cell = f"{now.strftime('%a')} {now.day} {now.strftime('%b')} · 2.5h · 1 session"
+        objects = wait_for(pid, lambda o: find(o, "table cell", cell))
+        check(bool(find(objects, "table cell", cell)), f"history map, today's cell: '{cell}'")
+        check(bool(find(objects, "table", "Last 13 weeks")), "history map: a table 'Last 13 weeks'")
     finally:
         stop(process)
 

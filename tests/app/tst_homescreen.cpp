@@ -581,10 +581,18 @@ private slots:
         QTRY_VERIFY(turnTheWheel());
         QTRY_VERIFY(scrollBar->property("active").toBool() && scrollBar->isVisible()
                     && scrollBar->property("opacity").toDouble() > 0);
+        // Page Down moves a page at a time and stops at the end.
+        QTRY_VERIFY(!flick->property("moving").toBool());
+        const double before = flick->property("contentY").toDouble();
         QTest::keyClick(program.window, Qt::Key_PageDown);
+        QCOMPARE(flick->property("contentY").toDouble(),
+                 std::min(before + flick->height() - 48, flick->property("contentHeight").toDouble() - flick->height()));
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(program.window, Qt::Key_PageDown);
         QTRY_COMPARE(flick->property("contentY").toDouble(),
                      flick->property("contentHeight").toDouble() - flick->height());
-        QVERIFY(program.rectOf("pages").contains(program.rectOf("weekChart")));
+        // At the end of the page its last part, the history map, shows whole.
+        QVERIFY(program.rectOf("pages").contains(program.rectOf("historyMap")));
     }
 
     // The timer page shows the daily goal card over the program's own session log and settings.

@@ -1,0 +1,184 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Orlisk.Stats
+import Orlisk.Ui
+
+// The map of the last thirteen weeks: one column per week, the current week at the right, one cell per day
+// from the week's first day at the top, shaded by that day's minutes of work in five steps of the accent
+// colour. Days older than the log keeps are drawn as "no data" (an outline only), today is outlined and the
+// chosen day ringed. Month names run along the top. The time axis runs left to right in every language, like
+// the week chart's.
+//
+// Keys, while the map has the focus: Left and Right move a week, Up and Down a day, Home and End to the first
+// and last day; Enter or Space opens the focused day. A click opens the day under the pointer.
+FocusScope {
+    id: map
+
+    required property HistoryModel history
+    // The ISO date of the day whose sessions are open; empty when none.
+    property string chosenDate: ""
+    signal dayChosen(string date)
+
+    readonly property var days: history.days
+    readonly property int weeks: history.weeks
+    // The focused cell, by its place in `days`; today's at first.
+    property int currentIndex: -1
+    readonly property int todayIndex: {
+        for (let i = 0; i < days.length; ++i) {
+            if (days[i].today)
+                return i
+        }
+        return -1
+    }
+    readonly property int lastIndex: todayIndex >= 0 ? todayIndex : days.length - 1
+    readonly property int focusedIndex: currentIndex >= 0 && currentIndex <= lastIndex ? currentIndex : lastIndex
+
+    readonly property real labelWidth: 40
+    readonly property real monthHeight: 20
+    readonly property real gap: 4
+    // Square cells as wide as the room allows, between 12 and 34 units; the grid is centred in the width.
+    readonly property real cell: Math.max(12, Math.min(34, (width - labelWidth) / weeks - gap))
+    readonly property real gridWidth: labelWidth + weeks * (cell + gap) - gap
+    readonly property real gridLeft: Math.max(0, (width - gridWidth) / 2)
+
+    implicitWidth: gridWidth
+    implicitHeight: monthHeight + 7 * (cell + gap)
+
+    activeFocusOnTab: true
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
+    Accessible.role: Accessible.Table
+    Accessible.name: qsTr("Last 13 weeks")
+
+    function shade(level) {
+        if (level <= 0)
+            return Theme.track
+        const strength = [0, 0.35, 0.58, 0.8, 1][Math.min(level, 4)]
+        return Qt.rgba(Theme.accent.r * strength + Theme.surface.r * (1 - strength),
+                       Theme.accent.g * strength + Theme.surface.g * (1 - strength),
+                       Theme.accent.b * strength + Theme.surface.b * (1 - strength), 1)
+    }
+    function moveBy(step) {
+        const next = focusedIndex + step
+        if (next >= 0 && next <= lastIndex)
+            currentIndex = next
+    }
+    function choose(index) {
+        if (index < 0 || index >= days.length || days[index].future)
+            return
+        currentIndex = index
+        dayChosen(days[index].date)
+    }
+
+    Keys.onLeftPressed: moveBy(-7)
+    Keys.onRightPressed: moveBy(7)
+    Keys.onUpPressed: moveBy(-1)
+    Keys.onDownPressed: moveBy(1)
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Home) {
+            currentIndex = 0
+        } else if (event.key === Qt.Key_End) {
+            currentIndex = lastIndex
+        } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+            choose(focusedIndex)
+        } else {
+            return
+        }
+        event.accepted = true
+    }
+
+    // Month names over the columns where a month begins.
+    Repeater {
+        model: map.history.monthLabels
+        Text {
+            required property var modelData
+            objectName: "monthLabel"
+            x: map.gridLeft + map.labelWidth + modelData.week * (map.cell + map.gap)
+            height: map.monthHeight
+            verticalAlignment: Text.AlignTop
+            text: map.history.monthName(modelData.month)
+            color: Theme.secondaryText
+            font.pixelSize: 11
+        }
+    }
+
+    // Weekday names beside the first, third and fifth rows.
+    Repeater {
+        model: 3
+        Text {
+            required property int index
+            readonly property int row: index * 2
+            readonly property var day: map.days.length > row ? map.days[row] : null
+            x: map.gridLeft
+            y: map.monthHeight + row * (map.cell + map.gap)
+            width: map.labelWidth - 6
+            height: map.cell
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            text: day ? StatsText.weekdayName(day.dayOfWeek) : ""
+            color: Theme.secondaryText
+            font.pixelSize: 11
+        }
+    }
+
+    Repeater {
+        model: map.days
+        Rectangle {
+            id: cellItem
+            required property var modelData
+            required property int index
+            readonly property bool focused: map.activeFocus && index === map.focusedIndex
+            objectName: "historyCell"
+            visible: !modelData.future
+            x: map.gridLeft + map.labelWidth + modelData.week * (map.cell + map.gap)
+            y: map.monthHeight + modelData.row * (map.cell + map.gap)
+            width: map.cell
+            height: map.cell
+            radius: 3
+            color: modelData.noData ? "transparent" : map.shade(modelData.level)
+            border.width: modelData.today ? 2 : (modelData.noData ? 1 : 0)
+            border.color: modelData.today ? Theme.text : Theme.track
+
+            readonly property string dayText: map.history.dayText(modelData.date, modelData.minutes,
+                                                                  modelData.sessions, modelData.noData)
+            Accessible.role: Accessible.Cell
+            Accessible.name: dayText
+            Accessible.focusable: true
+            Accessible.focused: focused
+            Accessible.onPressAction: map.choose(index)
+
+            ToolTip.visible: hover.containsMouse || focused
+            ToolTip.text: dayText
+            ToolTip.delay: hover.containsMouse ? 300 : 0
+
+            // The chosen day.
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: -3
+                radius: 5
+                color: "transparent"
+                border.width: 2
+                border.color: Theme.accent
+                visible: cellItem.modelData.date === map.chosenDate && !cellItem.focused
+            }
+            FocusRing {
+                targetRadius: 3
+                outset: 3
+                visible: cellItem.focused
+            }
+            MouseArea {
+                id: hover
+                anchors.fill: parent
+                anchors.margins: -map.gap / 2
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: {
+                    map.forceActiveFocus(Qt.MouseFocusReason)
+                    map.choose(cellItem.index)
+                }
+            }
+        }
+    }
+}
