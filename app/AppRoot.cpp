@@ -14,6 +14,7 @@
 #include "SystemColorScheme.h"
 #include "SystemLaunchAtStartup.h"
 #include "TimerOutlets.h"
+#include "SystemNotifier.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -54,7 +55,13 @@ std::unique_ptr<AppRoot> AppRoot::forSystem(const Startup &startup, std::unique_
                             .problemOutlets = {.openLink = &QDesktopServices::openUrl,
                                                .copyToClipboard = [](const QString &text) {
                                                    QGuiApplication::clipboard()->setText(text);
-                                               }}};
+                                               }},
+                            .makeNotifier = &createSystemNotifier,
+                            .makeShortcuts = [] {
+                                ShortcutSupport support = ShortcutSupport::unsupported;
+                                auto grabber = createSystemShortcutGrabber(&support);
+                                return std::make_unique<GlobalShortcuts>(std::move(grabber), support);
+                            }};
     return std::unique_ptr<AppRoot>(new AppRoot(std::move(parts), services));
 }
 
@@ -87,11 +94,15 @@ AppRoot::AppRoot(std::unique_ptr<SystemParts> parts, const Services &services)
     , m_steadyClock(std::make_unique<BootClock>())
     , m_ticker(std::make_unique<PreciseTicker>())
     , m_timerSounds(services.sound ? std::make_unique<SoundServiceTimerSounds>(*services.sound) : nullptr)
+    , m_windowGate(std::make_unique<SettingsGatedActivator>(*m_settings, services.window))
     , m_dayTimer(std::make_unique<QtDayTimer>())
     , m_sessionLog(std::make_unique<SessionLog>(*services.store, *m_clock, m_dayTimer.get()))
     , m_focusTimer(std::make_unique<FocusTimer>(
           *m_settings, *m_clock, *m_steadyClock, *m_ticker,
-          FocusTimer::Outlets{.recorder = m_sessionLog.get(), .sounds = m_timerSounds.get(), .window = services.window}))
+          FocusTimer::Outlets{.recorder = m_sessionLog.get(), .sounds = m_timerSounds.get(), .window = m_windowGate.get()}))
+    , m_tray(std::make_unique<Tray>(*services.store, *m_settings,
+                                    services.makeNotifier ? services.makeNotifier() : nullptr,
+                                    services.makeShortcuts ? services.makeShortcuts() : nullptr))
 {
     m_focusTimer->applySettings();
     connect(m_settings.get(), &SettingsController::settingsChanged, m_focusTimer.get(), &FocusTimer::applySettings);

@@ -16,6 +16,7 @@ class SingleInstanceGuard;
 #include "SessionLog.h"
 #include "SettingsController.h"
 #include "SoundService.h"
+#include "Tray.h"
 class PreciseTicker;
 class TimerSounds;
 class WindowActivator;
@@ -39,6 +40,7 @@ class AppRoot : public QObject
     Q_PROPERTY(ErrorReporter *errorReporter READ errorReporter CONSTANT)
     Q_PROPERTY(ProblemReports *problemReports READ problemReports CONSTANT)
     Q_PROPERTY(bool systemDark READ systemDark NOTIFY systemDarkChanged)
+    Q_PROPERTY(Tray *tray READ tray CONSTANT)
 
 public:
     struct Services
@@ -50,6 +52,9 @@ public:
         WindowActivator *window = nullptr;       // may be null: the timer does not bring a window forward
         CrashLog *crashLog = nullptr;            // may be null: failures are told but not written down
         ProblemReports::Outlets problemOutlets;  // where "Send to us" opens its mail and copies the report
+        // The system's notifications and global shortcuts; null: the tray icon's messages, no shortcuts.
+        std::function<std::unique_ptr<Notifier>()> makeNotifier;
+        std::function<std::unique_ptr<GlobalShortcuts>()> makeShortcuts;
     };
 
     // What start-up made before the window, for the program's own root.
@@ -84,6 +89,7 @@ public:
     // Null without a crash log.
     [[nodiscard]] ProblemReports *problemReports() const { return m_problemReports.get(); }
     [[nodiscard]] bool systemDark() const;
+    [[nodiscard]] Tray *tray() const { return m_tray.get(); }
 
 signals:
     void systemDarkChanged();
@@ -102,7 +108,9 @@ private:
     std::unique_ptr<BootClock> m_steadyClock;
     std::unique_ptr<PreciseTicker> m_ticker;
     std::unique_ptr<TimerSounds> m_timerSounds;
+    std::unique_ptr<WindowActivator> m_windowGate;
     std::unique_ptr<QtDayTimer> m_dayTimer;
     std::unique_ptr<SessionLog> m_sessionLog;
     std::unique_ptr<FocusTimer> m_focusTimer;
+    std::unique_ptr<Tray> m_tray;
 };

@@ -13,6 +13,7 @@
 #include "SettingsController.h"
 #include "SingleInstanceGuard.h"
 #include "SoundService.h"
+#include "TrayIconImage.h"
 
 #include <QFile>
 #include <QFuture>
@@ -136,6 +137,7 @@ private:
         m_engine = std::make_unique<QQmlApplicationEngine>();
         watchQmlErrors(*m_engine);
         m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        m_engine->addImageProvider(TrayIconImage::providerId(), new TrayIconImage::Provider);
         // The stored language's catalogue before the first text is made; the frame follows later changes.
         InterfaceLanguage::apply(m_root->settingsController()->settings().lang(), m_engine.get());
         m_engine->setInitialProperties({{QStringLiteral("appRoot"), QVariant::fromValue(m_root.get())},

@@ -151,6 +151,7 @@ FocusScope {
                     controller: home.appRoot.settingsController,
                     sound: home.appRoot.sound,
                     problems: home.appRoot.problemReports,
+                    tray: home.appRoot.tray,
                 })
             }
         }

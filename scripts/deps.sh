@@ -8,6 +8,8 @@ build_packages=(
     qt6-base-dev qt6-declarative-dev qt6-tools-dev-tools qt6-tools-dev qt6-l10n-tools
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-window
     qml6-module-qtquick-templates qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick-shapes
+    # The tray icon and its menu; the X11 connection for the global shortcuts.
+    qml6-module-qt-labs-platform libxcb1-dev
     libgl1-mesa-dri fonts-dejavu-core
     # The icon sizes installed beside the scalable one are rendered at build time.
     librsvg2-bin

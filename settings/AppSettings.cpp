@@ -5,6 +5,7 @@
 #include "PreferenceStore.h"
 #include "UnreadableValue.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <array>
@@ -57,6 +58,13 @@ QByteArray boolText(bool value)
     return value ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
 }
 
+// A JSON string literal, quotes and escapes included.
+QByteArray stringText(const QString &value)
+{
+    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
 bool present(const QJsonValue &value)
 {
     return !value.isUndefined() && !value.isNull();
@@ -97,6 +105,18 @@ bool readBool(const QJsonObject &object, const char *key, bool fallback, Unread 
     return value.toBool();
 }
 
+QString readShortcut(const QJsonObject &object, const char *key, const QString &fallback, Unread unread)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (!present(value))
+        return fallback;
+    if (!value.isString() || value.toString().size() > AppSettings::maxShortcutLength) {
+        noteUnread(unread, key);
+        return fallback;
+    }
+    return value.toString();
+}
+
 } // namespace
 
 AppSettings AppSettings::copyWith(const Changes &c) const
@@ -118,6 +138,11 @@ AppSettings AppSettings::copyWith(const Changes &c) const
     s.m_openSession = c.openSession.value_or(m_openSession);
     s.m_awarenessChimeMinutes = c.awarenessChimeMinutes.value_or(m_awarenessChimeMinutes);
     s.m_gentleAlarm = c.gentleAlarm.value_or(m_gentleAlarm);
+    s.m_keepInTray = c.keepInTray.value_or(m_keepInTray);
+    s.m_notifyPhaseEnd = c.notifyPhaseEnd.value_or(m_notifyPhaseEnd);
+    s.m_raiseOnPhaseEnd = c.raiseOnPhaseEnd.value_or(m_raiseOnPhaseEnd);
+    s.m_startPauseShortcut = c.startPauseShortcut.value_or(m_startPauseShortcut);
+    s.m_jotShortcut = c.jotShortcut.value_or(m_jotShortcut);
     return s;
 }
 
@@ -162,13 +187,24 @@ AppSettings AppSettings::with(const QString &key, const QVariant &value) const
         c.awarenessChimeMinutes = i;
     else if (key == u"gentleAlarm")
         c.gentleAlarm = b;
+    else if (key == u"keepInTray")
+        c.keepInTray = b;
+    else if (key == u"notifyPhaseEnd")
+        c.notifyPhaseEnd = b;
+    else if (key == u"raiseOnPhaseEnd")
+        c.raiseOnPhaseEnd = b;
+    else if (key == u"startPauseShortcut" && value.canConvert<QString>()
+             && value.toString().size() <= maxShortcutLength)
+        c.startPauseShortcut = value.toString();
+    else if (key == u"jotShortcut" && value.canConvert<QString>() && value.toString().size() <= maxShortcutLength)
+        c.jotShortcut = value.toString();
     return copyWith(c);
 }
 
 QByteArray AppSettings::toJson() const
 {
     QByteArray out;
-    out.reserve(400);
+    out.reserve(512);
     const auto num = [](int v) { return QByteArray::number(v); };
     out += "{\"workMinutes\":" + num(m_workMinutes);
     out += ",\"shortBreakMinutes\":" + num(m_shortBreakMinutes);
@@ -186,6 +222,11 @@ QByteArray AppSettings::toJson() const
     out += ",\"openSession\":" + boolText(m_openSession);
     out += ",\"awarenessChimeMinutes\":" + num(m_awarenessChimeMinutes);
     out += ",\"gentleAlarm\":" + boolText(m_gentleAlarm);
+    out += ",\"keepInTray\":" + boolText(m_keepInTray);
+    out += ",\"notifyPhaseEnd\":" + boolText(m_notifyPhaseEnd);
+    out += ",\"raiseOnPhaseEnd\":" + boolText(m_raiseOnPhaseEnd);
+    out += ",\"startPauseShortcut\":" + stringText(m_startPauseShortcut);
+    out += ",\"jotShortcut\":" + stringText(m_jotShortcut);
     out += '}';
     return out;
 }
@@ -206,6 +247,11 @@ AppSettings AppSettings::fromJson(const QJsonObject &o, QStringList *unread)
     s.m_launchAtStartup = readBool(o, "launchAtStartup", false, unread);
     s.m_openSession = readBool(o, "openSession", false, unread);
     s.m_gentleAlarm = readBool(o, "gentleAlarm", true, unread);
+    s.m_keepInTray = readBool(o, "keepInTray", false, unread);
+    s.m_notifyPhaseEnd = readBool(o, "notifyPhaseEnd", true, unread);
+    s.m_raiseOnPhaseEnd = readBool(o, "raiseOnPhaseEnd", true, unread);
+    s.m_startPauseShortcut = readShortcut(o, "startPauseShortcut", s.m_startPauseShortcut, unread);
+    s.m_jotShortcut = readShortcut(o, "jotShortcut", s.m_jotShortcut, unread);
 
     const QJsonValue volume = o.value(QLatin1String("soundVolume"));
     if (present(volume)) {

@@ -19,6 +19,9 @@ Item {
     required property QtObject sound
     // The crash log's card; none: the card is never shown.
     property ProblemReports problems: null
+    // The program's presence beside its window (the tray, notifications, global shortcuts); none: its rows
+    // are not shown.
+    property QtObject tray: null
 
     readonly property var settings: controller.settings
     readonly property alias flickable: flick
@@ -247,6 +250,17 @@ Item {
                     title: Qt.platform.os === "windows" ? qsTr("Launch at Windows Startup") : qsTr("Launch at startup")
                     checked: screen.settings.launchAtStartup
                     onToggled: (on) => screen.store("launchAtStartup", on)
+                }
+                SettingsDivider { visible: screen.tray !== null }
+                Loader {
+                    Layout.fillWidth: true
+                    active: screen.tray !== null
+                    visible: active
+                    sourceComponent: DesktopSettings {
+                        tray: screen.tray
+                        settings: screen.settings
+                        onStore: (key, value) => screen.store(key, value)
+                    }
                 }
             }
 

@@ -12,7 +12,8 @@ const QByteArray defaultText =
     R"({"workMinutes":50,"shortBreakMinutes":10,"longBreakMinutes":30,"sessionsBeforeLongBreak":4,)"
     R"("dailyGoalHours":8,"soundEnabled":true,"soundVolume":1.0,"alarmTone":0,"autoStartBreaks":false,)"
     R"("autoStartWork":false,"lang":"en","themeMode":"system","launchAtStartup":false,"openSession":false,)"
-    R"("awarenessChimeMinutes":0,"gentleAlarm":true})";
+    R"("awarenessChimeMinutes":0,"gentleAlarm":true,"keepInTray":false,"notifyPhaseEnd":true,)"
+    R"("raiseOnPhaseEnd":true,"startPauseShortcut":"Ctrl+Alt+Space","jotShortcut":"Ctrl+Alt+J"})";
 
 // A record with no field at its default.
 AppSettings stored()
@@ -32,7 +33,12 @@ AppSettings stored()
                                              .launchAtStartup = true,
                                              .openSession = true,
                                              .awarenessChimeMinutes = 30,
-                                             .gentleAlarm = false});
+                                             .gentleAlarm = false,
+                                             .keepInTray = true,
+                                             .notifyPhaseEnd = false,
+                                             .raiseOnPhaseEnd = false,
+                                             .startPauseShortcut = QStringLiteral("Meta+\"\\"),
+                                             .jotShortcut = QString()});
 }
 
 AppSettings parse(const QByteArray &json)
@@ -132,6 +138,12 @@ private slots:
         row("openSession: array", "openSession", QJsonArray{}, C{.openSession = false});
         row("awarenessChimeMinutes: text", "awarenessChimeMinutes", QJsonValue("30"), C{.awarenessChimeMinutes = 0});
         row("gentleAlarm: number", "gentleAlarm", 1, C{.gentleAlarm = true});
+        row("keepInTray: text", "keepInTray", QJsonValue("yes"), C{.keepInTray = false});
+        row("notifyPhaseEnd: number", "notifyPhaseEnd", 0, C{.notifyPhaseEnd = true});
+        row("raiseOnPhaseEnd: array", "raiseOnPhaseEnd", QJsonArray{}, C{.raiseOnPhaseEnd = true});
+        row("startPauseShortcut: number", "startPauseShortcut", 32, C{.startPauseShortcut = d.startPauseShortcut()});
+        row("jotShortcut: over the length limit", "jotShortcut", QJsonValue(QString(65, u'J')),
+            C{.jotShortcut = d.jotShortcut()});
         // Values of the right type are kept, however far from what the settings screen offers.
         QTest::newRow("huge and negative integers are kept")
             << QStringLiteral("workMinutes") << QJsonValue(2'000'000'000) << s.copyWith({.workMinutes = 2'000'000'000}) << false;
@@ -162,6 +174,8 @@ private slots:
         QCOMPARE(base.with("themeMode", 2).themeMode(), AppThemeMode::dark);
         QCOMPARE(base.with("soundVolume", 0.3).soundVolume(), 0.3);
         QCOMPARE(base.with("noSuchKey", 1), base);
+        QCOMPARE(base.with("jotShortcut", QString()).jotShortcut(), QString());
+        QCOMPARE(base.with("startPauseShortcut", QString(65, u'x')), base);
     }
 };
 
