@@ -116,7 +116,9 @@ Item {
             if (reason === Platform.SystemTrayIcon.Trigger || reason === Platform.SystemTrayIcon.DoubleClick)
                 presence.toggleWindow()
         }
-        onMessageClicked: presence.showWindow()
+        // Only for the tray's own messages (Windows). On Linux the icon reports every notification action of
+        // every program on the bus as a click on its message, so it is not listened to there.
+        onMessageClicked: if (presence.tray.notifier.usesTrayMessages) presence.showWindow()
         Component.onCompleted: presence.tray.available = available
 
         menu: Platform.Menu {
