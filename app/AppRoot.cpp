@@ -61,7 +61,8 @@ std::unique_ptr<AppRoot> AppRoot::forSystem(const Startup &startup, std::unique_
                                 ShortcutSupport support = ShortcutSupport::unsupported;
                                 auto grabber = createSystemShortcutGrabber(&support);
                                 return std::make_unique<GlobalShortcuts>(std::move(grabber), support);
-                            }};
+                            },
+                            .trayHostPresent = &Tray::systemHostPresent};
     return std::unique_ptr<AppRoot>(new AppRoot(std::move(parts), services));
 }
 
@@ -102,7 +103,8 @@ AppRoot::AppRoot(std::unique_ptr<SystemParts> parts, const Services &services)
           FocusTimer::Outlets{.recorder = m_sessionLog.get(), .sounds = m_timerSounds.get(), .window = m_windowGate.get()}))
     , m_tray(std::make_unique<Tray>(*services.store, *m_settings,
                                     services.makeNotifier ? services.makeNotifier() : nullptr,
-                                    services.makeShortcuts ? services.makeShortcuts() : nullptr))
+                                    services.makeShortcuts ? services.makeShortcuts() : nullptr,
+                                    services.trayHostPresent && services.trayHostPresent()))
 {
     m_focusTimer->applySettings();
     connect(m_settings.get(), &SettingsController::settingsChanged, m_focusTimer.get(), &FocusTimer::applySettings);

@@ -55,6 +55,7 @@ public:
         // The system's notifications and global shortcuts; null: the tray icon's messages, no shortcuts.
         std::function<std::unique_ptr<Notifier>()> makeNotifier;
         std::function<std::unique_ptr<GlobalShortcuts>()> makeShortcuts;
+        std::function<bool()> trayHostPresent; // null: no tray
     };
 
     // What start-up made before the window, for the program's own root.

@@ -60,7 +60,7 @@ if [ -f "$qt_include/QtCore/QObject" ]; then
         "$root"/time/windows/BootClock.cpp \
         "$root"/settings/PreferenceStore.cpp "$root"/sound/{ToneSynth,PcmStream}.cpp \
         "$root"/problems/windows/{StackTrace,SystemInfo}.cpp \
-        "$root"/tray/windows/{WindowsShortcutGrabber,SystemNotifier}.cpp; do
+        "$root"/tray/windows/{WindowsShortcutGrabber,SystemNotifier,TrayHost}.cpp; do
         "$compiler" -std=c++20 -fsyntax-only -w \
             -I"$qt_include" -I"$qt_include/QtCore" -I"$qt_include/QtGui" -I"$qt_include/QtNetwork" \
             -I"$qt_include/QtConcurrent" \

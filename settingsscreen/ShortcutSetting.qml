@@ -67,12 +67,34 @@ Item {
             }
         }
 
-        Button {
+        AbstractButton {
             id: button
             objectName: "shortcutButton"
             enabled: row.support === 0
             checkable: true
-            flat: true
+            focusPolicy: Qt.StrongFocus
+            hoverEnabled: true
+            implicitWidth: Math.max(96, label.implicitWidth + 28)
+            implicitHeight: 34
+            background: Rectangle {
+                radius: 10
+                color: button.checked ? Theme.accentPressed : button.hovered ? Theme.track : "transparent"
+                border.width: 1
+                border.color: button.checked ? Theme.accent : Theme.track
+                opacity: button.enabled ? 1 : 0.5
+                FocusRing {
+                    targetRadius: 10
+                    visible: button.visualFocus && !button.checked
+                }
+            }
+            contentItem: Text {
+                id: label
+                text: button.text
+                color: button.checked ? Theme.accent : Theme.text
+                font.pixelSize: 14
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
             text: row.recording ? qsTr("Press keys…")
                   : row.combination === "" ? qsTr("Off")
                   : row.shortcuts ? row.shortcuts.displayText(row.combination) : row.combination // qmllint disable

@@ -5,12 +5,13 @@
 #include "TrayLog.h"
 
 Tray::Tray(PreferenceStore &store, const SettingsController &settings, std::unique_ptr<Notifier> notifier,
-           std::unique_ptr<GlobalShortcuts> shortcuts, QObject *parent)
+           std::unique_ptr<GlobalShortcuts> shortcuts, bool hostPresent, QObject *parent)
     : QObject(parent)
     , m_store(store)
     , m_settings(settings)
     , m_notifier(notifier ? std::move(notifier) : std::make_unique<TrayMessageNotifier>())
     , m_shortcuts(shortcuts ? std::move(shortcuts) : std::make_unique<GlobalShortcuts>(nullptr, ShortcutSupport::unsupported))
+    , m_hostPresent(hostPresent)
 {
     const auto follow = [this] {
         const AppSettings s = m_settings.settings();

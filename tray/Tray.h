@@ -21,6 +21,9 @@ class Tray : public QObject
     QML_UNCREATABLE("owned by the application root")
     Q_PROPERTY(Notifier *notifier READ notifier CONSTANT)
     Q_PROPERTY(GlobalShortcuts *shortcuts READ shortcuts CONSTANT)
+    // The desktop has a tray to show an icon in (without one, the tray icon is not even made: the toolkit
+    // would report its absence as an error).
+    Q_PROPERTY(bool hostPresent READ hostPresent CONSTANT)
     // The tray icon shows: the system has a tray (set by the tray icon itself).
     Q_PROPERTY(bool available READ available WRITE setAvailable NOTIFY availableChanged)
     // Closing the window hides it: the setting is on and a tray icon brings the window back.
@@ -32,11 +35,16 @@ class Tray : public QObject
 public:
     // `notifier` may be null: the tray icon's messages serve. `shortcuts` may be null: none.
     Tray(PreferenceStore &store, const SettingsController &settings, std::unique_ptr<Notifier> notifier,
-         std::unique_ptr<GlobalShortcuts> shortcuts, QObject *parent = nullptr);
+         std::unique_ptr<GlobalShortcuts> shortcuts, bool hostPresent, QObject *parent = nullptr);
+
+    // Whether the desktop has a tray: on Linux a StatusNotifierWatcher on the session bus with a host
+    // registered (what the toolkit's tray icon needs), on Windows always.
+    [[nodiscard]] static bool systemHostPresent();
     ~Tray() override;
 
     [[nodiscard]] Notifier *notifier() const { return m_notifier.get(); }
     [[nodiscard]] GlobalShortcuts *shortcuts() const { return m_shortcuts.get(); }
+    [[nodiscard]] bool hostPresent() const { return m_hostPresent; }
     [[nodiscard]] bool available() const { return m_available; }
     void setAvailable(bool available);
     [[nodiscard]] bool keepsWindow() const;
@@ -62,6 +70,7 @@ private:
     const SettingsController &m_settings;
     std::unique_ptr<Notifier> m_notifier;
     std::unique_ptr<GlobalShortcuts> m_shortcuts;
+    bool m_hostPresent = false;
     bool m_available = false;
     bool m_keepsWindow = false;
     QPointer<QObject> m_thoughtSink;

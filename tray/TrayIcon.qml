@@ -19,10 +19,10 @@ Item {
     required property QtObject mainWindow
     readonly property var settings: controller.settings
     readonly property alias status: trayStatus
-    readonly property alias icon: icon
+    // The system tray icon; null where the desktop has no tray.
+    readonly property var icon: iconLoader.item
     readonly property alias captureBox: captureBox
     readonly property alias compactWindow: compactWindow
-    readonly property alias menu: menu
 
     // The end page's title for the phase now loaded, and its line under the title.
     readonly property string endTitle: timer.phase === SessionType.LongBreak ? qsTr("Long Break Time!")
@@ -106,55 +106,64 @@ Item {
         timer: presence.timer
     }
 
-    Platform.SystemTrayIcon {
-        id: icon
-        objectName: "trayIcon"
-        visible: available
-        icon.source: trayStatus.iconSource
-        tooltip: presence.toolTip
-        onActivated: (reason) => {
-            if (reason === Platform.SystemTrayIcon.Trigger || reason === Platform.SystemTrayIcon.DoubleClick)
-                presence.toggleWindow()
-        }
-        // Only for the tray's own messages (Windows). On Linux the icon reports every notification action of
-        // every program on the bus as a click on its message, so it is not listened to there.
-        onMessageClicked: if (presence.tray.notifier.usesTrayMessages) presence.showWindow()
-        Component.onCompleted: presence.tray.available = available
+    // Made only where the desktop has a tray: elsewhere the toolkit reports the missing tray as an error.
+    Loader {
+        id: iconLoader
+        active: presence.tray.hostPresent
+        sourceComponent: trayIconComponent
+    }
+    Component {
+        id: trayIconComponent
+        Platform.SystemTrayIcon {
+            id: icon
+            objectName: "trayIcon"
+            visible: available
+            icon.source: trayStatus.iconSource
+            tooltip: presence.toolTip
+            onActivated: (reason) => {
+                if (reason === Platform.SystemTrayIcon.Trigger || reason === Platform.SystemTrayIcon.DoubleClick)
+                    presence.toggleWindow()
+            }
+            // Only for the tray's own messages (Windows). On Linux the icon reports every notification action of
+            // every program on the bus as a click on its message, so it is not listened to there.
+            onMessageClicked: if (presence.tray.notifier.usesTrayMessages) presence.showWindow()
+            Component.onCompleted: presence.tray.available = available
 
-        menu: Platform.Menu {
-            id: menu
-            Platform.MenuItem {
-                objectName: "startPauseItem"
-                text: presence.startPauseText
-                onTriggered: presence.startPause()
-            }
-            Platform.MenuItem {
-                objectName: "skipItem"
-                text: qsTr("Skip")
-                enabled: !presence.timer.openSession
-                onTriggered: presence.timer.skip()
-            }
-            Platform.MenuItem {
-                objectName: "jotItem"
-                text: qsTr("Jot a thought")
-                onTriggered: presence.jotThought()
-            }
-            Platform.MenuSeparator {}
-            Platform.MenuItem {
-                objectName: "compactItem"
-                text: compactWindow.visible ? qsTr("Full window") : qsTr("Compact window")
-                onTriggered: presence.toggleCompact()
-            }
-            Platform.MenuItem {
-                objectName: "showItem"
-                text: qsTr("Show Orlisk Focus")
-                onTriggered: presence.showWindow()
-            }
-            Platform.MenuSeparator {}
-            Platform.MenuItem {
-                objectName: "quitItem"
-                text: qsTr("Quit")
-                onTriggered: presence.quit()
+            menu: Platform.Menu {
+                id: menu
+                Platform.MenuItem {
+                    objectName: "startPauseItem"
+                    text: presence.startPauseText
+                    onTriggered: presence.startPause()
+                }
+                Platform.MenuItem {
+                    objectName: "skipItem"
+                    text: qsTr("Skip")
+                    enabled: !presence.timer.openSession
+                    onTriggered: presence.timer.skip()
+                }
+                Platform.MenuItem {
+                    objectName: "jotItem"
+                    text: qsTr("Jot a thought")
+                    onTriggered: presence.jotThought()
+                }
+                Platform.MenuSeparator {}
+                Platform.MenuItem {
+                    objectName: "compactItem"
+                    text: compactWindow.visible ? qsTr("Full window") : qsTr("Compact window")
+                    onTriggered: presence.toggleCompact()
+                }
+                Platform.MenuItem {
+                    objectName: "showItem"
+                    text: qsTr("Show Orlisk Focus")
+                    onTriggered: presence.showWindow()
+                }
+                Platform.MenuSeparator {}
+                Platform.MenuItem {
+                    objectName: "quitItem"
+                    text: qsTr("Quit")
+                    onTriggered: presence.quit()
+                }
             }
         }
     }
@@ -185,8 +194,8 @@ Item {
             presence.showWindow()
         }
         function onTrayMessageRequested(title: string, body: string) {
-            if (icon.visible)
-                icon.showMessage(title, body)
+            if (presence.icon && presence.icon.visible)
+                presence.icon.showMessage(title, body)
         }
     }
     Connections {

@@ -110,7 +110,7 @@ class TrayTest : public QObject
             std::make_unique<FreedesktopNotifier>(m_bus, FreedesktopNotifier::Identity{QStringLiteral("Orlisk Focus"),
                                                                                       QStringLiteral("com.orlisk.Focus"),
                                                                                       QStringLiteral("com.orlisk.Focus")}),
-            nullptr);
+            nullptr, true);
         rig->engine = std::make_unique<QQmlEngine>();
         rig->engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         rig->engine->addImageProvider(TrayIconImage::providerId(), new TrayIconImage::Provider);

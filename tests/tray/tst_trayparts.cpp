@@ -239,7 +239,7 @@ private slots:
     void thoughtsGoToTheSinkAndTheNoticeComesOnce()
     {
         TimerRig rig;
-        Tray tray(rig.store, *rig.controller, nullptr, nullptr);
+        Tray tray(rig.store, *rig.controller, nullptr, nullptr, true);
         QVERIFY(!tray.saveThought(QStringLiteral("call the bank")));
         FakeThoughts thoughts;
         tray.setThoughtSink(&thoughts);
@@ -261,7 +261,7 @@ private slots:
 
         QVERIFY(tray.takeHiddenNotice());
         QVERIFY(!tray.takeHiddenNotice());
-        Tray later(rig.store, *rig.controller, nullptr, nullptr);
+        Tray later(rig.store, *rig.controller, nullptr, nullptr, true);
         QVERIFY(!later.takeHiddenNotice());
     }
 

@@ -1,0 +1,23 @@
+#include "Tray.h"
+
+#include "TrayLog.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
+
+bool Tray::systemHostPresent()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+    if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(watcher)) {
+        qCInfo(lcTray) << "no tray on this desktop: no StatusNotifierWatcher on the session bus";
+        return false;
+    }
+    QDBusInterface host(watcher, QStringLiteral("/StatusNotifierWatcher"), watcher, bus);
+    host.setTimeout(2000);
+    const bool registered = host.property("IsStatusNotifierHostRegistered").toBool();
+    if (!registered)
+        qCInfo(lcTray) << "no tray on this desktop: the StatusNotifierWatcher has no host";
+    return registered;
+}
