@@ -5,7 +5,8 @@
 
 Reports, for the program and the reference window: time from process start to the first rendered frame
 (median of --runs starts), proportional memory (PSS) 10 s after start, and CPU use over --cpu-seconds with
-a countdown running in a visible window and in a minimised one. The reference for the visible countdown is
+a countdown running in a visible window, in a minimised one and in a window hidden in the tray (with a tray
+host of its own on a private session bus), where it also counts the program's wake-ups a second. The reference for the visible countdown is
 the minimal window running one endless full-frame animation. Needs Xvfb, openbox and xdotool.
 """
 import argparse
@@ -90,13 +91,31 @@ class Program:
             self.proc.kill()
 
 
-def fresh_profile(root):
+def wakeups(pid):
+    """Context switches of all the process's threads so far: each is a wake-up or a preemption."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        with open(f"/proc/{pid}/task/{task}/status") as f:
+            for line in f:
+                if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
+                    total += int(line.split()[1])
+    return total
+
+
+def private_bus():
+    """A session bus of its own: (the daemon, its address)."""
+    daemon = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                              stdout=subprocess.PIPE, text=True)
+    return daemon, daemon.stdout.readline().strip()
+
+
+def fresh_profile(root, **more_settings):
     profile = tempfile.mkdtemp(dir=root)
     data = os.path.join(profile, "data", "Orlisk", "Focus")
     os.makedirs(data)
     runtime = os.path.join(profile, "run")
     os.makedirs(runtime, mode=0o700)
-    settings = json.dumps({"workMinutes": 25, "themeMode": "light", "soundEnabled": False})
+    settings = json.dumps({"workMinutes": 25, "themeMode": "light", "soundEnabled": False, **more_settings})
     with open(os.path.join(data, "preferences.json"), "w") as f:
         json.dump({"settings": settings, "seenGuide": True}, f)
     return {"XDG_DATA_HOME": os.path.join(profile, "data"), "XDG_CONFIG_HOME": os.path.join(profile, "config"),
@@ -112,7 +131,8 @@ def main():
 
     app = os.path.join(args.build, "app", "OrliskFocus")
     minimal = os.path.join(args.build, "bench", "window", "bench_minimal_window")
-    for path in (app, minimal):
+    tray_host = os.path.join(args.build, "bench", "tray", "bench_fake_tray_host")
+    for path in (app, minimal, tray_host):
         if not os.access(path, os.X_OK):
             sys.exit(f"missing {path}: cmake -S . -B {args.build} -G Ninja -DCMAKE_BUILD_TYPE=Release "
                      f"-DORLISK_BUILD_BENCH=ON -DORLISK_BUILD_TESTS=OFF && cmake --build {args.build}")
@@ -157,6 +177,34 @@ def main():
                 results["app_cpu_minimised_counting_pct"] = p.cpu_percent(args.cpu_seconds)
             p.stop()
 
+        # Hidden in the tray: the title bar's close button hides the window while the tray keeps it.
+        bus, address = private_bus()
+        host = subprocess.Popen([tray_host], env=dict(os.environ, DBUS_SESSION_BUS_ADDRESS=address))
+        try:
+            time.sleep(1)
+            env = dict(fresh_profile(root, keepInTray=True), DBUS_SESSION_BUS_ADDRESS=address)
+            p = Program("Orlisk Focus", [app], env, display).start()
+            p.startup_ms()
+            wid = p.window_id("Orlisk Focus")
+            p.xdotool("windowactivate", "--sync", wid)
+            time.sleep(0.5)
+            p.xdotool("key", "--window", wid, "space")
+            time.sleep(1)
+            p.xdotool("mousemove", "--window", wid, "937", "22", "click", "1")
+            time.sleep(2)
+            visible = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(p.proc.pid), "--name",
+                                      "Orlisk Focus"], env=p.env, capture_output=True, text=True).stdout.split()
+            if visible:
+                raise RuntimeError("the window did not go to the tray")
+            w0, t0 = wakeups(p.proc.pid), time.monotonic()
+            results["app_cpu_tray_counting_pct"] = p.cpu_percent(args.cpu_seconds)
+            results["app_tray_wakeups_per_s"] = (wakeups(p.proc.pid) - w0) / (time.monotonic() - t0)
+            results["app_tray_pss_kib"] = pss_kib(p.proc.pid)
+            p.stop()
+        finally:
+            host.terminate()
+            bus.terminate()
+
         p = program("animated").start()
         p.startup_ms()
         time.sleep(2)
@@ -176,6 +224,8 @@ def main():
           f" (full-frame animation: {r['animated_cpu_pct']:.2f} %,"
           f" ratio {r['app_cpu_visible_counting_pct'] / max(r['animated_cpu_pct'], 1e-9):.2f})")
     print(f"CPU, countdown minimised: {r['app_cpu_minimised_counting_pct']:.3f} % of a core")
+    print(f"CPU, countdown hidden in the tray: {r['app_cpu_tray_counting_pct']:.3f} % of a core,"
+          f" {r['app_tray_wakeups_per_s']:.1f} wake-ups a second (all threads), PSS {r['app_tray_pss_kib'] / 1024:.1f} MiB")
 
 
 if __name__ == "__main__":
