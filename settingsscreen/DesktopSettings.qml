@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Orlisk.Settings
 
 // The rows of the program's life beside its window: the tray, the notifications, the window at a phase end
 // and the global shortcuts. `tray` is the program's Tray (typed loosely so that the page does not build on
@@ -8,8 +9,12 @@ ColumnLayout {
     id: rows
 
     required property QtObject tray
-    required property var settings
-    signal store(string key, var value)
+    required property SettingsController controller
+    readonly property var settings: controller.settings
+
+    function store(key, value) {
+        controller.update(controller.settings.with(key, value))
+    }
 
     Layout.fillWidth: true
     spacing: 0

@@ -254,13 +254,11 @@ Item {
                 SettingsDivider { visible: screen.tray !== null }
                 Loader {
                     Layout.fillWidth: true
-                    active: screen.tray !== null
-                    visible: active
-                    sourceComponent: DesktopSettings {
-                        tray: screen.tray
-                        settings: screen.settings
-                        onStore: (key, value) => screen.store(key, value)
-                    }
+                    visible: screen.tray !== null
+                    Component.onCompleted: if (screen.tray) setSource("qrc:/qt/qml/Orlisk/SettingsScreen/DesktopSettings.qml", {
+                        tray: screen.tray,
+                        controller: screen.controller,
+                    })
                 }
             }
 

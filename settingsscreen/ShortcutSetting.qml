@@ -74,7 +74,7 @@ Item {
             checkable: true
             focusPolicy: Qt.StrongFocus
             hoverEnabled: true
-            implicitWidth: Math.max(96, label.implicitWidth + 28)
+            implicitWidth: Math.max(96, implicitContentWidth + 28)
             implicitHeight: 34
             background: Rectangle {
                 radius: 10
@@ -88,7 +88,6 @@ Item {
                 }
             }
             contentItem: Text {
-                id: label
                 text: button.text
                 color: button.checked ? Theme.accent : Theme.text
                 font.pixelSize: 14

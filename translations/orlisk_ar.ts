@@ -703,6 +703,33 @@ Why it matters: focus naturally fades the longer you work, and short breaks alon
     </message>
 </context>
 <context>
+    <name>SystemTrayMenuIcon</name>
+    <message>
+        <source>Skip</source>
+        <translation>تخطي</translation>
+    </message>
+    <message>
+        <source>Jot a thought</source>
+        <translation>دوّن خاطرة</translation>
+    </message>
+    <message>
+        <source>Full window</source>
+        <translation>الشباك الكامل</translation>
+    </message>
+    <message>
+        <source>Compact window</source>
+        <translation>شباك صغير</translation>
+    </message>
+    <message>
+        <source>Show Orlisk Focus</source>
+        <translation>اعرض أورليسك فوكس</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>خروج</translation>
+    </message>
+</context>
+<context>
     <name>ThemePicker</name>
     <message>
         <source>System</source>
@@ -887,30 +914,6 @@ Why it matters: focus naturally fades the longer you work, and short breaks alon
     <message>
         <source>The timer goes on in the tray. Click its icon to bring the window back.</source>
         <translation>المؤقّت شغّال في شريط المهام. دوس على أيقونته عشان الشباك يرجع.</translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation>تخطي</translation>
-    </message>
-    <message>
-        <source>Jot a thought</source>
-        <translation>دوّن خاطرة</translation>
-    </message>
-    <message>
-        <source>Full window</source>
-        <translation>الشباك الكامل</translation>
-    </message>
-    <message>
-        <source>Compact window</source>
-        <translation>شباك صغير</translation>
-    </message>
-    <message>
-        <source>Show Orlisk Focus</source>
-        <translation>اعرض أورليسك فوكس</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>خروج</translation>
     </message>
     <message>
         <source>Dismiss</source>

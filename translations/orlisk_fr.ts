@@ -691,6 +691,33 @@ Pourquoi c&apos;est important : la concentration diminue naturellement plus vous
     </message>
 </context>
 <context>
+    <name>SystemTrayMenuIcon</name>
+    <message>
+        <source>Skip</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>Jot a thought</source>
+        <translation>Noter une idée</translation>
+    </message>
+    <message>
+        <source>Full window</source>
+        <translation>Fenêtre complète</translation>
+    </message>
+    <message>
+        <source>Compact window</source>
+        <translation>Fenêtre compacte</translation>
+    </message>
+    <message>
+        <source>Show Orlisk Focus</source>
+        <translation>Afficher Orlisk Focus</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
     <name>ThemePicker</name>
     <message>
         <source>System</source>
@@ -867,30 +894,6 @@ Pourquoi c&apos;est important : la concentration diminue naturellement plus vous
     <message>
         <source>The timer goes on in the tray. Click its icon to bring the window back.</source>
         <translation>Le minuteur continue dans la zone de notification. Cliquez sur son icône pour rouvrir la fenêtre.</translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation>Passer</translation>
-    </message>
-    <message>
-        <source>Jot a thought</source>
-        <translation>Noter une idée</translation>
-    </message>
-    <message>
-        <source>Full window</source>
-        <translation>Fenêtre complète</translation>
-    </message>
-    <message>
-        <source>Compact window</source>
-        <translation>Fenêtre compacte</translation>
-    </message>
-    <message>
-        <source>Show Orlisk Focus</source>
-        <translation>Afficher Orlisk Focus</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Quitter</translation>
     </message>
     <message>
         <source>Dismiss</source>

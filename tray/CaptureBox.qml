@@ -18,10 +18,8 @@ Window {
     function open() {
         field.text = ""
         saving = false
-        const area = screen ? Qt.rect(screen.virtualX, screen.virtualY, screen.width, screen.height)
-                            : Qt.rect(0, 0, 1024, 768)
-        x = area.x + (area.width - width) / 2
-        y = area.y + area.height / 4
+        x = Screen.virtualX + (Screen.width - width) / 2
+        y = Screen.virtualY + Screen.height / 4
         show()
         raise()
         requestActivate()

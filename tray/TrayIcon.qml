@@ -1,5 +1,4 @@
 import QtQuick
-import Qt.labs.platform as Platform
 import Orlisk.Settings
 import Orlisk.Timer
 import Orlisk.Tray
@@ -110,62 +109,7 @@ Item {
     Loader {
         id: iconLoader
         active: presence.tray.hostPresent
-        sourceComponent: trayIconComponent
-    }
-    Component {
-        id: trayIconComponent
-        Platform.SystemTrayIcon {
-            id: icon
-            objectName: "trayIcon"
-            visible: available
-            icon.source: trayStatus.iconSource
-            tooltip: presence.toolTip
-            onActivated: (reason) => {
-                if (reason === Platform.SystemTrayIcon.Trigger || reason === Platform.SystemTrayIcon.DoubleClick)
-                    presence.toggleWindow()
-            }
-            // Only for the tray's own messages (Windows). On Linux the icon reports every notification action of
-            // every program on the bus as a click on its message, so it is not listened to there.
-            onMessageClicked: if (presence.tray.notifier.usesTrayMessages) presence.showWindow()
-            Component.onCompleted: presence.tray.available = available
-
-            menu: Platform.Menu {
-                id: menu
-                Platform.MenuItem {
-                    objectName: "startPauseItem"
-                    text: presence.startPauseText
-                    onTriggered: presence.startPause()
-                }
-                Platform.MenuItem {
-                    objectName: "skipItem"
-                    text: qsTr("Skip")
-                    enabled: !presence.timer.openSession
-                    onTriggered: presence.timer.skip()
-                }
-                Platform.MenuItem {
-                    objectName: "jotItem"
-                    text: qsTr("Jot a thought")
-                    onTriggered: presence.jotThought()
-                }
-                Platform.MenuSeparator {}
-                Platform.MenuItem {
-                    objectName: "compactItem"
-                    text: compactWindow.visible ? qsTr("Full window") : qsTr("Compact window")
-                    onTriggered: presence.toggleCompact()
-                }
-                Platform.MenuItem {
-                    objectName: "showItem"
-                    text: qsTr("Show Orlisk Focus")
-                    onTriggered: presence.showWindow()
-                }
-                Platform.MenuSeparator {}
-                Platform.MenuItem {
-                    objectName: "quitItem"
-                    text: qsTr("Quit")
-                    onTriggered: presence.quit()
-                }
-            }
-        }
+        Component.onCompleted: setSource("qrc:/qt/qml/Orlisk/Tray/SystemTrayMenuIcon.qml", {presence: presence})
     }
 
     // A phase end tells the system's notifications; answered in the window, the notification goes.
