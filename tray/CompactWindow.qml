@@ -11,7 +11,32 @@ Window {
     id: compact
 
     required property FocusTimer timer
+    // Keeps the window's place between runs (Tray: compactPlace, saveCompactPlace).
+    required property Tray tray
     property bool rightToLeft: false
+
+    // Shows the window where it was last left, kept wholly on the screen's free area; the first time at the
+    // top right of the screen.
+    function open() {
+        const place = tray.compactPlace()
+        const areaX = Screen.virtualX, areaY = Screen.virtualY
+        const areaW = Screen.desktopAvailableWidth, areaH = Screen.desktopAvailableHeight
+        let px = place ? place.x : areaX + areaW - width - 24
+        let py = place ? place.y : areaY + 24
+        x = Math.max(areaX, Math.min(px, areaX + areaW - width))
+        y = Math.max(areaY, Math.min(py, areaY + areaH - height))
+        placed = true
+        show()
+        raise()
+    }
+    property bool placed: false
+    onXChanged: if (placed && visible) saveLater.restart()
+    onYChanged: if (placed && visible) saveLater.restart()
+    Timer {
+        id: saveLater
+        interval: 300
+        onTriggered: compact.tray.saveCompactPlace(compact.x, compact.y)
+    }
 
     signal startPauseClicked()
     signal fullWindowRequested()

@@ -4,6 +4,10 @@
 #include "SettingsController.h"
 #include "TrayLog.h"
 
+#include <QPointF>
+
+#include <cmath>
+
 Tray::Tray(PreferenceStore &store, const SettingsController &settings, std::unique_ptr<Notifier> notifier,
            std::unique_ptr<GlobalShortcuts> shortcuts, bool hostPresent, QObject *parent)
     : QObject(parent)
@@ -62,6 +66,28 @@ bool Tray::saveThought(const QString &text)
         return false;
     }
     return kept;
+}
+
+QVariant Tray::compactPlace() const
+{
+    try {
+        const std::optional<double> x = m_store.getDouble(compactXKey);
+        const std::optional<double> y = m_store.getDouble(compactYKey);
+        // Within a safe envelope: a hand-edited store may hold anything.
+        if (x && y && std::isfinite(*x) && std::isfinite(*y) && std::abs(*x) < 1e6 && std::abs(*y) < 1e6)
+            return QPointF(*x, *y);
+    } catch (const std::exception &error) {
+        qCWarning(lcTray) << "reading the compact window's place:" << error.what();
+    }
+    return {};
+}
+
+void Tray::saveCompactPlace(qreal x, qreal y)
+{
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return;
+    m_store.setDouble(compactXKey, x);
+    m_store.setDouble(compactYKey, y);
 }
 
 bool Tray::takeHiddenNotice()

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -58,7 +59,14 @@ public:
     // went is due. Remembers that it was given.
     Q_INVOKABLE bool takeHiddenNotice();
 
+    // Where the compact window was last left (its top-left corner), if anywhere; a null variant when it
+    // never was.
+    Q_INVOKABLE QVariant compactPlace() const;
+    Q_INVOKABLE void saveCompactPlace(qreal x, qreal y);
+
     static inline const QString hiddenNoticeKey = QStringLiteral("trayNoticeShown");
+    static inline const QString compactXKey = QStringLiteral("compact_winX");
+    static inline const QString compactYKey = QStringLiteral("compact_winY");
 
 signals:
     void availableChanged();

@@ -95,7 +95,7 @@ Item {
         if (compactWindow.visible) {
             showWindow()
         } else {
-            compactWindow.show()
+            compactWindow.open()
             window.hide()
         }
     }
@@ -161,6 +161,7 @@ Item {
     CompactWindow {
         id: compactWindow
         timer: presence.timer
+        tray: presence.tray
         rightToLeft: presence.settings.rightToLeft
         onStartPauseClicked: presence.startPause()
         onFullWindowRequested: presence.showWindow()

@@ -45,6 +45,27 @@ struct MenuEntry
     bool enabled = true;
 };
 
+void type(QWindow *window, const char *text)
+{
+    for (const char *c = text; *c; ++c)
+        QTest::keyClick(window, *c);
+}
+
+// Stands in for the thought list: keeps what is not blank.
+class FakeThoughts : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList kept;
+    Q_INVOKABLE bool addThought(const QString &text)
+    {
+        if (text.trimmed().isEmpty())
+            return false;
+        kept << text.trimmed();
+        return true;
+    }
+};
+
 // Stands in for the window service.
 class FakeMainWindow : public QObject
 {
@@ -400,6 +421,104 @@ private slots:
         // A click on the notification brings the window.
         m_server->invoke(m_server->shown.at(2).id, QStringLiteral("default"));
         QTRY_COMPARE(rig->mainWindow.raises, 1);
+    }
+
+    void closingHidesTheWindowInTheTrayAndSaysSoOnce()
+    {
+        auto rig = makeRig({.keepInTray = false});
+        auto *window = rig->root->property("window").value<QQuickWindow *>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTRY_VERIFY(rig->tray->available());
+        // Off: closing ends the program, as without a tray.
+        QVariant result;
+        QMetaObject::invokeMethod(rig->presence, "keepOnClose", Q_RETURN_ARG(QVariant, result));
+        QCOMPARE(result.toBool(), false);
+        QVERIFY(window->isVisible());
+
+        rig->timer->changeSettings({.keepInTray = true});
+        QTRY_VERIFY(rig->tray->keepsWindow());
+        QMetaObject::invokeMethod(rig->presence, "keepOnClose", Q_RETURN_ARG(QVariant, result));
+        QCOMPARE(result.toBool(), true);
+        QTRY_VERIFY(!window->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->shown.size(), 1, 10000);
+        QCOMPARE(m_server->shown.at(0).summary, QStringLiteral("Orlisk Focus is still running"));
+        // The second time, silently.
+        window->show();
+        QMetaObject::invokeMethod(rig->presence, "keepOnClose", Q_RETURN_ARG(QVariant, result));
+        QCOMPARE(result.toBool(), true);
+        QTest::qWait(200);
+        QCOMPARE(m_server->shown.size(), 1);
+        // The icon's activation brings it back.
+        QVERIFY(click(QStringLiteral("Show Orlisk Focus")));
+        QTRY_VERIFY(window->isVisible());
+    }
+
+    void theCaptureBoxKeepsAThoughtWithTheListsRules()
+    {
+        auto rig = makeRig({});
+        FakeThoughts thoughts;
+        rig->tray->setThoughtSink(&thoughts);
+        auto *box = rig->presence->property("captureBox").value<QQuickWindow *>();
+        QVERIFY(box);
+        // The Jot shortcut opens it, above the other windows.
+        QVERIFY(QMetaObject::invokeMethod(rig->tray->shortcuts(), "jotTriggered"));
+        QTRY_VERIFY(box->isVisible());
+        QVERIFY(box->flags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        // Blank: Enter keeps nothing and the box stays.
+        QTest::keyClick(box, Qt::Key_Space);
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(box->isVisible());
+        QVERIFY(thoughts.kept.isEmpty());
+        type(box, "call the bank");
+        QTest::keyClick(box, Qt::Key_Return);
+        QTRY_VERIFY(!box->isVisible());
+        QCOMPARE(thoughts.kept, QStringList{"call the bank"});
+        // Opened again it is empty; Escape closes it and keeps nothing.
+        QVERIFY(QMetaObject::invokeMethod(rig->tray->shortcuts(), "jotTriggered"));
+        QTRY_VERIFY(box->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        type(box, "not this");
+        QTest::keyClick(box, Qt::Key_Escape);
+        QTRY_VERIFY(!box->isVisible());
+        QCOMPARE(thoughts.kept, QStringList{"call the bank"});
+        // The menu's Jot a thought opens it too while the window has no jot sheet of its own.
+        QVERIFY(click(QStringLiteral("Jot a thought")));
+        QTRY_VERIFY(box->isVisible());
+    }
+
+    void theCompactWindowComesGoesAndRemembersItsPlace()
+    {
+        auto rig = makeRig({.workMinutes = 25});
+        auto *window = rig->root->property("window").value<QQuickWindow *>();
+        window->show();
+        auto *compact = rig->presence->property("compactWindow").value<QQuickWindow *>();
+        QVERIFY(compact);
+        QVERIFY(click(QStringLiteral("Compact window")));
+        QTRY_VERIFY(compact->isVisible());
+        QTRY_VERIFY(!window->isVisible());
+        QVERIFY(compact->flags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(compact->size(), QSize(240, 96));
+        QVERIFY(QTest::qWaitForWindowExposed(compact));
+        // Start/Pause from it.
+        QTest::mouseClick(compact, Qt::LeftButton, {}, QPoint(240 - 14 - 22, 48 + 6));
+        QTRY_VERIFY(rig->timer->timer->running());
+        // Moved, then back to the full window from the menu; it opens again where it was left.
+        compact->setPosition(compact->screen()->availableGeometry().topLeft() + QPoint(100, 120));
+        QTRY_VERIFY_WITH_TIMEOUT(rig->tray->compactPlace().isValid(), 3000);
+        const QPoint left = compact->position();
+        QVERIFY(click(QStringLiteral("Full window")));
+        QTRY_VERIFY(!compact->isVisible());
+        QTRY_VERIFY(window->isVisible());
+        QVERIFY(click(QStringLiteral("Compact window")));
+        QTRY_VERIFY(compact->isVisible());
+        QTRY_COMPARE(compact->position(), left);
+        // A double click returns to the full window.
+        QVERIFY(QTest::qWaitForWindowExposed(compact));
+        QTest::mouseDClick(compact, Qt::LeftButton, {}, QPoint(60, 60));
+        QTRY_VERIFY(!compact->isVisible());
+        QTRY_VERIFY(window->isVisible());
     }
 
     void noNotificationWhenSwitchedOff()
