@@ -110,11 +110,20 @@ QString readShortcut(const QJsonObject &object, const char *key, const QString &
     const QJsonValue value = object.value(QLatin1String(key));
     if (!present(value))
         return fallback;
-    if (!value.isString() || value.toString().size() > AppSettings::maxShortcutLength) {
+    // Only text that is written back as itself: a lone surrogate would come back as a replacement character.
+    if (!value.isString() || value.toString().size() > AppSettings::maxShortcutLength
+        || !value.toString().isValidUtf16()) {
         noteUnread(unread, key);
         return fallback;
     }
     return value.toString();
+}
+
+// A value the QML side hands over for a shortcut: text within the length limit that is written back as itself.
+bool shortcutText(const QVariant &value)
+{
+    return value.canConvert<QString>() && value.toString().size() <= AppSettings::maxShortcutLength
+           && value.toString().isValidUtf16();
 }
 
 } // namespace
@@ -193,10 +202,9 @@ AppSettings AppSettings::with(const QString &key, const QVariant &value) const
         c.notifyPhaseEnd = b;
     else if (key == u"raiseOnPhaseEnd")
         c.raiseOnPhaseEnd = b;
-    else if (key == u"startPauseShortcut" && value.canConvert<QString>()
-             && value.toString().size() <= maxShortcutLength)
+    else if (key == u"startPauseShortcut" && shortcutText(value))
         c.startPauseShortcut = value.toString();
-    else if (key == u"jotShortcut" && value.canConvert<QString>() && value.toString().size() <= maxShortcutLength)
+    else if (key == u"jotShortcut" && shortcutText(value))
         c.jotShortcut = value.toString();
     return copyWith(c);
 }

@@ -144,6 +144,8 @@ private slots:
         row("startPauseShortcut: number", "startPauseShortcut", 32, C{.startPauseShortcut = d.startPauseShortcut()});
         row("jotShortcut: over the length limit", "jotShortcut", QJsonValue(QString(65, u'J')),
             C{.jotShortcut = d.jotShortcut()});
+        row("jotShortcut: a lone surrogate", "jotShortcut", QJsonValue(QString(QChar(0xD800))),
+            C{.jotShortcut = d.jotShortcut()});
         // Values of the right type are kept, however far from what the settings screen offers.
         QTest::newRow("huge and negative integers are kept")
             << QStringLiteral("workMinutes") << QJsonValue(2'000'000'000) << s.copyWith({.workMinutes = 2'000'000'000}) << false;
