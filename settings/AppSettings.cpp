@@ -58,10 +58,12 @@ QByteArray boolText(bool value)
     return value ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
 }
 
-// A JSON string literal, quotes and escapes included.
+// A JSON string literal, quotes and escapes included. A U+FEFF is written escaped: Qt's JSON reader drops
+// one that starts a string written as raw UTF-8, so the text would not read back as itself.
 QByteArray stringText(const QString &value)
 {
-    const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    array.replace("\xEF\xBB\xBF", "\\ufeff");
     return array.mid(1, array.size() - 2);
 }
 

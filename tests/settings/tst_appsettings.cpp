@@ -177,6 +177,9 @@ private slots:
         QCOMPARE(base.with("soundVolume", 0.3).soundVolume(), 0.3);
         QCOMPARE(base.with("noSuchKey", 1), base);
         QCOMPARE(base.with("jotShortcut", QString()).jotShortcut(), QString());
+        // Shortcut texts come back as themselves from the written record, a byte order mark at the start too.
+        const AppSettings odd = base.with("jotShortcut", QStringLiteral("\uFEFFCtrl+\"J\\"));
+        QCOMPARE(AppSettings::fromJson(QJsonDocument::fromJson(odd.toJson()).object()), odd);
         QCOMPARE(base.with("startPauseShortcut", QString(65, u'x')), base);
     }
 };
