@@ -92,14 +92,23 @@ class Program:
 
 
 def wakeups(pid):
-    """Context switches of all the process's threads so far: each is a wake-up or a preemption."""
-    total = 0
+    """Context switches so far of each of the process's threads (a wake-up or a preemption each), by thread id."""
+    counts = {}
     for task in os.listdir(f"/proc/{pid}/task"):
-        with open(f"/proc/{pid}/task/{task}/status") as f:
-            for line in f:
-                if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")):
-                    total += int(line.split()[1])
-    return total
+        try:
+            with open(f"/proc/{pid}/task/{task}/status") as f:
+                counts[task] = sum(int(line.split()[1]) for line in f
+                                   if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")))
+        except FileNotFoundError:
+            pass  # the thread ended meanwhile
+    return counts
+
+
+def wakeups_between(before, after):
+    """(the UI thread's, all threads') switches between two readings; threads that came or went count from 0."""
+    main = next(iter(sorted(after, key=int)), None)
+    total = sum(after[t] - before.get(t, 0) for t in after)
+    return after.get(main, 0) - before.get(main, 0), total
 
 
 def private_bus():
@@ -198,7 +207,10 @@ def main():
                 raise RuntimeError("the window did not go to the tray")
             w0, t0 = wakeups(p.proc.pid), time.monotonic()
             results["app_cpu_tray_counting_pct"] = p.cpu_percent(args.cpu_seconds)
-            results["app_tray_wakeups_per_s"] = (wakeups(p.proc.pid) - w0) / (time.monotonic() - t0)
+            main_switches, all_switches = wakeups_between(w0, wakeups(p.proc.pid))
+            elapsed = time.monotonic() - t0
+            results["app_tray_ui_wakeups_per_s"] = main_switches / elapsed
+            results["app_tray_wakeups_per_s"] = all_switches / elapsed
             results["app_tray_pss_kib"] = pss_kib(p.proc.pid)
             p.stop()
         finally:
@@ -225,7 +237,8 @@ def main():
           f" ratio {r['app_cpu_visible_counting_pct'] / max(r['animated_cpu_pct'], 1e-9):.2f})")
     print(f"CPU, countdown minimised: {r['app_cpu_minimised_counting_pct']:.3f} % of a core")
     print(f"CPU, countdown hidden in the tray: {r['app_cpu_tray_counting_pct']:.3f} % of a core,"
-          f" {r['app_tray_wakeups_per_s']:.1f} wake-ups a second (all threads), PSS {r['app_tray_pss_kib'] / 1024:.1f} MiB")
+          f" wake-ups a second: {r['app_tray_ui_wakeups_per_s']:.2f} of the UI thread,"
+          f" {r['app_tray_wakeups_per_s']:.1f} of all threads; PSS {r['app_tray_pss_kib'] / 1024:.1f} MiB")
 
 
 if __name__ == "__main__":
