@@ -85,8 +85,6 @@ Window {
             color: "white"
             font.pixelSize: 34
             font.weight: Font.DemiBold
-            // Digits read left to right in every language.
-            LayoutMirroring.enabled: false
         }
 
         AbstractButton {
