@@ -16,6 +16,8 @@ Window {
 
     // Shows the box empty, over the screen under the pointer, with the focus in its field.
     function open() {
+        if (!visible)
+            previousFocus = box.tray.focusedWindow()
         field.text = ""
         saving = false
         x = Screen.virtualX + (Screen.width - width) / 2
@@ -37,6 +39,8 @@ Window {
         }
     }
     property bool saving: false
+    // The window that had the focus before the box opened, to give it back.
+    property var previousFocus
     property bool failed: false
 
     objectName: "captureBox"
@@ -45,7 +49,12 @@ Window {
     width: 440
     height: column.implicitHeight + 32
     color: "transparent"
-    onVisibleChanged: if (!visible) failed = false
+    onVisibleChanged: {
+        if (!visible) {
+            failed = false
+            box.tray.returnFocus(box.previousFocus)
+        }
+    }
 
     Rectangle {
         anchors.fill: parent

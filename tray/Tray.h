@@ -59,6 +59,12 @@ public:
     // went is due. Remembers that it was given.
     Q_INVOKABLE bool takeHiddenNotice();
 
+    // The window of the program that has the focus now, and giving the focus back to it (the capture box
+    // hands it back when it closes). Windows only; elsewhere the window manager gives it back itself, and
+    // these do nothing.
+    Q_INVOKABLE QVariant focusedWindow() const;
+    Q_INVOKABLE void returnFocus(const QVariant &window) const;
+
     // Where the compact window was last left (its top-left corner), if anywhere; a null variant when it
     // never was.
     Q_INVOKABLE QVariant compactPlace() const;

@@ -21,3 +21,11 @@ bool Tray::systemHostPresent()
         qCInfo(lcTray) << "no tray on this desktop: the StatusNotifierWatcher has no host";
     return registered;
 }
+
+// The window manager gives the focus back to the window that had it when the capture box closes.
+QVariant Tray::focusedWindow() const
+{
+    return {};
+}
+
+void Tray::returnFocus(const QVariant &) const {}
