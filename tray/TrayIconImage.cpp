@@ -37,17 +37,17 @@ QString providerId()
     return QStringLiteral("orlisktray");
 }
 
-QString idOf(const Spec &spec)
+QString idOf(const Look &look)
 {
     return QStringLiteral("%1-%2-%3-%4-%5")
-        .arg(spec.phase)
-        .arg(spec.state)
-        .arg(spec.open ? 1 : 0)
-        .arg(spec.minutes)
-        .arg(spec.permille);
+        .arg(look.phase)
+        .arg(look.state)
+        .arg(look.open ? 1 : 0)
+        .arg(look.minutes)
+        .arg(look.permille);
 }
 
-std::optional<Spec> specOf(const QString &id)
+std::optional<Look> lookOf(const QString &id)
 {
     const QStringList parts = id.split(u'-');
     if (parts.size() != 5)
@@ -61,23 +61,23 @@ std::optional<Spec> specOf(const QString &id)
         if (!ok)
             return std::nullopt;
     }
-    Spec spec{values[0], values[1], values[2] == 1, values[3], values[4]};
-    if (spec.phase < 0 || spec.phase > 2 || spec.state < 0 || spec.state > 3 || values[2] < 0 || values[2] > 1
-        || spec.minutes < 0 || spec.permille < 0 || spec.permille > 1000)
+    Look look{values[0], values[1], values[2] == 1, values[3], values[4]};
+    if (look.phase < 0 || look.phase > 2 || look.state < 0 || look.state > 3 || values[2] < 0 || values[2] > 1
+        || look.minutes < 0 || look.permille < 0 || look.permille > 1000)
         return std::nullopt;
-    return spec;
+    return look;
 }
 
-QString centreText(const Spec &spec)
+QString centreText(const Look &look)
 {
-    if (spec.state == phaseEndState)
+    if (look.state == phaseEndState)
         return QStringLiteral("\u2713");
-    if (spec.minutes < 100)
-        return QString::number(spec.minutes);
-    return QString::number(spec.minutes / 60) + u'h';
+    if (look.minutes < 100)
+        return QString::number(look.minutes);
+    return QString::number(look.minutes / 60) + u'h';
 }
 
-QImage render(const Spec &spec, int pixels)
+QImage render(const Look &look, int pixels)
 {
     pixels = std::clamp(pixels, 16, 512);
     QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
@@ -88,8 +88,8 @@ QImage render(const Spec &spec, int pixels)
 
     const qreal size = pixels;
     const qreal ring = std::max(2.0, size * 0.11);
-    QColor disc = phaseColour(spec.phase);
-    if (spec.state == pausedState)
+    QColor disc = phaseColour(look.phase);
+    if (look.state == pausedState)
         disc = QColor::fromHslF(disc.hslHueF(), disc.hslSaturationF() * 0.35, disc.lightnessF());
     p.setPen(Qt::NoPen);
     p.setBrush(disc);
@@ -102,7 +102,7 @@ QImage render(const Spec &spec, int pixels)
     p.setPen(track);
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(ringRect);
-    const int share = spec.state == phaseEndState ? 1000 : spec.permille;
+    const int share = look.state == phaseEndState ? 1000 : look.permille;
     if (share > 0) {
         QPen arc(QColor(255, 255, 255, 235), ring, Qt::SolidLine, share >= 1000 ? Qt::FlatCap : Qt::RoundCap);
         p.setPen(arc);
@@ -110,7 +110,7 @@ QImage render(const Spec &spec, int pixels)
     }
 
     // The minutes, as large as the inner disc allows.
-    const QString text = centreText(spec);
+    const QString text = centreText(look);
     QFont font;
     font.setBold(true);
     font.setPixelSize(std::max(6, int(size * (text.size() <= 1 ? 0.52 : text.size() == 2 ? 0.46 : 0.34))));
@@ -124,15 +124,15 @@ QImage render(const Spec &spec, int pixels)
 
 QImage Provider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
-    const std::optional<Spec> spec = specOf(id);
-    if (!spec) {
+    const std::optional<Look> look = lookOf(id);
+    if (!look) {
         qCWarning(lcTray) << "drawing the tray icon: not an icon id:" << id.left(40);
         return {};
     }
     const int pixels = requestedSize.isValid() && requestedSize.width() > 0
                            ? std::max(requestedSize.width(), requestedSize.height())
                            : defaultSize;
-    QImage image = render(*spec, pixels);
+    QImage image = render(*look, pixels);
     if (size)
         *size = image.size();
     return image;

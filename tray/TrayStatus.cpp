@@ -58,11 +58,11 @@ QString TrayStatus::iconSource() const
 {
     if (!m_timer)
         return {};
-    TrayIconImage::Spec spec;
-    spec.phase = m_shown.phase;
-    spec.state = int(m_shown.state);
-    spec.open = m_shown.open;
-    spec.minutes = m_shown.minutes;
-    spec.permille = m_shown.permille;
-    return QStringLiteral("image://") + TrayIconImage::providerId() + u'/' + TrayIconImage::idOf(spec);
+    TrayIconImage::Look look;
+    look.phase = m_shown.phase;
+    look.state = int(m_shown.state);
+    look.open = m_shown.open;
+    look.minutes = m_shown.minutes;
+    look.permille = m_shown.permille;
+    return QStringLiteral("image://") + TrayIconImage::providerId() + u'/' + TrayIconImage::idOf(look);
 }

@@ -79,10 +79,10 @@ private slots:
     {
         QFETCH(QString, id);
         QFETCH(bool, ours);
-        const std::optional<TrayIconImage::Spec> spec = TrayIconImage::specOf(id);
-        QCOMPARE(spec.has_value(), ours);
-        if (spec)
-            QCOMPARE(TrayIconImage::idOf(*spec), id);
+        const std::optional<TrayIconImage::Look> look = TrayIconImage::lookOf(id);
+        QCOMPARE(look.has_value(), ours);
+        if (look)
+            QCOMPARE(TrayIconImage::idOf(*look), id);
         TrayIconImage::Provider provider;
         QSize size;
         QCOMPARE(provider.requestImage(id, &size, QSize(44, 44)).isNull(), !ours);
@@ -92,26 +92,26 @@ private slots:
 
     void thePictureShowsPhaseMinutesAndState()
     {
-        using TrayIconImage::Spec;
-        QCOMPARE(TrayIconImage::centreText(Spec{0, 1, false, 7, 500}), QStringLiteral("7"));
-        QCOMPARE(TrayIconImage::centreText(Spec{0, 1, false, 99, 990}), QStringLiteral("99"));
-        QCOMPARE(TrayIconImage::centreText(Spec{0, 1, true, 125, 83}), QStringLiteral("2h"));
-        QCOMPARE(TrayIconImage::centreText(Spec{1, 3, false, 0, 0}), QStringLiteral("\u2713"));
+        using TrayIconImage::Look;
+        QCOMPARE(TrayIconImage::centreText(Look{0, 1, false, 7, 500}), QStringLiteral("7"));
+        QCOMPARE(TrayIconImage::centreText(Look{0, 1, false, 99, 990}), QStringLiteral("99"));
+        QCOMPARE(TrayIconImage::centreText(Look{0, 1, true, 125, 83}), QStringLiteral("2h"));
+        QCOMPARE(TrayIconImage::centreText(Look{1, 3, false, 0, 0}), QStringLiteral("\u2713"));
         // Drawn at the size asked (the tray's size times its pixel ratio), each phase in its colour.
         for (int pixels : {16, 22, 32, 44, 64}) {
-            const QImage image = TrayIconImage::render(Spec{0, 1, false, 12, 480}, pixels);
+            const QImage image = TrayIconImage::render(Look{0, 1, false, 12, 480}, pixels);
             QCOMPARE(image.size(), QSize(pixels, pixels));
             QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
         }
-        const QImage work = TrayIconImage::render(Spec{0, 1, false, 12, 480}, 64);
-        const QImage shortBreak = TrayIconImage::render(Spec{1, 1, false, 12, 480}, 64);
-        const QImage longBreak = TrayIconImage::render(Spec{2, 1, false, 12, 480}, 64);
+        const QImage work = TrayIconImage::render(Look{0, 1, false, 12, 480}, 64);
+        const QImage shortBreak = TrayIconImage::render(Look{1, 1, false, 12, 480}, 64);
+        const QImage longBreak = TrayIconImage::render(Look{2, 1, false, 12, 480}, 64);
         QVERIFY(work != shortBreak && shortBreak != longBreak && work != longBreak);
-        QCOMPARE(TrayIconImage::render(Spec{0, 1, false, 12, 480}, 64), work);
-        QVERIFY(TrayIconImage::render(Spec{0, 1, false, 11, 440}, 64) != work);
+        QCOMPARE(TrayIconImage::render(Look{0, 1, false, 12, 480}, 64), work);
+        QVERIFY(TrayIconImage::render(Look{0, 1, false, 11, 440}, 64) != work);
         // Paused: the disc loses its colour.
-        const QColor running = centre(TrayIconImage::render(Spec{0, 1, false, 12, 480}, 64));
-        const QColor paused = centre(TrayIconImage::render(Spec{0, 2, false, 12, 480}, 64));
+        const QColor running = centre(TrayIconImage::render(Look{0, 1, false, 12, 480}, 64));
+        const QColor paused = centre(TrayIconImage::render(Look{0, 2, false, 12, 480}, 64));
         QVERIFY2(paused.hslSaturationF() < running.hslSaturationF() * 0.6,
                  qPrintable(QStringLiteral("%1 vs %2").arg(paused.name(), running.name())));
     }
