@@ -18,6 +18,7 @@
 #include "TimerOutlets.h"
 #include "InstallerLauncher.h"
 #include "PublisherCheck.h"
+#include "SystemNotifier.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -76,7 +77,15 @@ std::unique_ptr<AppRoot> AppRoot::forSystem(const Startup &startup, std::unique_
                             .aboutOutlets = {.openLink = &QDesktopServices::openUrl,
                                              .copyToClipboard = [](const QString &text) {
                                                  QGuiApplication::clipboard()->setText(text);
-                                             }}};
+                                             }},
+
+                            .makeNotifier = &createSystemNotifier,
+                            .makeShortcuts = [] {
+                                ShortcutSupport support = ShortcutSupport::unsupported;
+                                auto grabber = createSystemShortcutGrabber(&support);
+                                return std::make_unique<GlobalShortcuts>(std::move(grabber), support);
+                            },
+                            .trayHostPresent = &Tray::systemHostPresent};
     return std::unique_ptr<AppRoot>(new AppRoot(std::move(parts), services));
 }
 
@@ -109,14 +118,19 @@ AppRoot::AppRoot(std::unique_ptr<SystemParts> parts, const Services &services)
     , m_steadyClock(std::make_unique<BootClock>())
     , m_ticker(std::make_unique<PreciseTicker>())
     , m_timerSounds(services.sound ? std::make_unique<SoundServiceTimerSounds>(*services.sound) : nullptr)
+    , m_windowGate(std::make_unique<SettingsGatedActivator>(*m_settings, services.window))
     , m_dayTimer(std::make_unique<QtDayTimer>())
     , m_sessionLog(std::make_unique<SessionLog>(*services.store, *m_clock, m_dayTimer.get()))
     , m_focusTimer(std::make_unique<FocusTimer>(
           *m_settings, *m_clock, *m_steadyClock, *m_ticker,
-          FocusTimer::Outlets{.recorder = m_sessionLog.get(), .sounds = m_timerSounds.get(), .window = services.window}))
+          FocusTimer::Outlets{.recorder = m_sessionLog.get(), .sounds = m_timerSounds.get(), .window = m_windowGate.get()}))
     , m_awayWatch(std::make_unique<AwayWatch>(services.away, *m_focusTimer, *m_settings))
     , m_thoughts(std::make_unique<ThoughtList>(*services.store, *m_clock, services.problemOutlets.copyToClipboard))
     , m_showGuide(!GuideFlag::seen(*services.store))
+    , m_tray(std::make_unique<Tray>(*services.store, *m_settings,
+                                    services.makeNotifier ? services.makeNotifier() : nullptr,
+                                    services.makeShortcuts ? services.makeShortcuts() : nullptr,
+                                    services.trayHostPresent && services.trayHostPresent()))
 {
     AboutLinks::Outlets about = services.aboutOutlets;
     if (!about.readVersion)
@@ -124,6 +138,8 @@ AppRoot::AppRoot(std::unique_ptr<SystemParts> parts, const Services &services)
     if (!about.language)
         about.language = [this] { return m_settings->settings().lang(); };
     m_aboutLinks = std::make_unique<AboutLinks>(std::move(about), systemName(), osVersionText());
+    // The capture box of the tray and of the global key keeps its thoughts in the same list as the jot sheet.
+    m_tray->setThoughtSink(m_thoughts.get());
 
     m_focusTimer->applySettings();
     connect(m_settings.get(), &SettingsController::settingsChanged, m_focusTimer.get(), &FocusTimer::applySettings);

@@ -19,6 +19,7 @@ class SingleInstanceGuard;
 #include "SoundService.h"
 #include "ThoughtList.h"
 #include "UpdateService.h"
+#include "Tray.h"
 class PreciseTicker;
 class TimerSounds;
 class WindowActivator;
@@ -49,6 +50,7 @@ class AppRoot : public QObject
     Q_PROPERTY(bool showGuide READ showGuide NOTIFY showGuideChanged)
     Q_PROPERTY(bool systemDark READ systemDark NOTIFY systemDarkChanged)
     Q_PROPERTY(AwayWatch *awayWatch READ awayWatch CONSTANT)
+    Q_PROPERTY(Tray *tray READ tray CONSTANT)
 
 public:
     struct Services
@@ -65,6 +67,10 @@ public:
         // Where the about panel opens its links, copies and shares. Its version and language, when not
         // given, are the program's version text and the settings' language.
         AboutLinks::Outlets aboutOutlets;
+        // The system's notifications and global shortcuts; null: the tray icon's messages, no shortcuts.
+        std::function<std::unique_ptr<Notifier>()> makeNotifier;
+        std::function<std::unique_ptr<GlobalShortcuts>()> makeShortcuts;
+        std::function<bool()> trayHostPresent; // null: no tray
     };
 
     // What start-up made before the window, for the program's own root.
@@ -108,6 +114,7 @@ public:
     [[nodiscard]] bool showGuide() const { return m_showGuide; }
     // Stores that the guide has been seen and shows the home screen in its place.
     Q_INVOKABLE void finishGuide();
+    [[nodiscard]] Tray *tray() const { return m_tray.get(); }
 
 signals:
     void systemDarkChanged();
@@ -127,6 +134,7 @@ private:
     std::unique_ptr<BootClock> m_steadyClock;
     std::unique_ptr<PreciseTicker> m_ticker;
     std::unique_ptr<TimerSounds> m_timerSounds;
+    std::unique_ptr<WindowActivator> m_windowGate;
     std::unique_ptr<QtDayTimer> m_dayTimer;
     std::unique_ptr<SessionLog> m_sessionLog;
     std::unique_ptr<FocusTimer> m_focusTimer;
@@ -134,4 +142,5 @@ private:
     std::unique_ptr<ThoughtList> m_thoughts;
     std::unique_ptr<AboutLinks> m_aboutLinks;
     bool m_showGuide = false;
+    std::unique_ptr<Tray> m_tray;
 };

@@ -16,6 +16,7 @@
 #include "SingleInstanceGuard.h"
 #include "SoundService.h"
 #include "SystemMotion.h"
+#include "TrayIconImage.h"
 
 #include <QFile>
 #include <QFuture>
@@ -143,6 +144,7 @@ private:
         m_engine = std::make_unique<QQmlApplicationEngine>();
         watchQmlErrors(*m_engine);
         m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        m_engine->addImageProvider(TrayIconImage::providerId(), new TrayIconImage::Provider);
         // The stored language's catalogue before the first text is made; the frame follows later changes.
         InterfaceLanguage::apply(m_root->settingsController()->settings().lang(), m_engine.get());
         m_engine->setInitialProperties({{QStringLiteral("appRoot"), QVariant::fromValue(m_root.get())},

@@ -214,6 +214,7 @@ FocusScope {
                     problems: home.appRoot.problemReports,
                     updates: home.appRoot.updateService,
                     links: home.appRoot.aboutLinks,
+                    tray: home.appRoot.tray,
                 })
             }
         }

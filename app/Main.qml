@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import Orlisk.App
 import Orlisk.Settings
 import Orlisk.Timer
+import Orlisk.Tray
 import Orlisk.Ui
 
 // The application frame: theme, language and text direction for everything below it. Rebuilt from the
@@ -117,6 +118,22 @@ ApplicationWindow {
         function onNotice(text: string) {
             windowMessage.show(text, 8000)
         }
+    }
+
+    // The tray icon, notifications, global shortcuts, the capture box and the compact window.
+    TrayIcon {
+        id: trayIcon
+        tray: window.appRoot.tray
+        timer: window.appRoot.focusTimer
+        controller: window.controller
+        window: window
+        mainWindow: window.mainWindow
+    }
+    // Closing hides the window while the tray keeps it.
+    onClosing: (close) => { if (trayIcon.keepOnClose()) close.accepted = false }
+    Shortcut {
+        sequence: "Ctrl+Shift+M"
+        onActivated: trayIcon.toggleCompact()
     }
 
     WindowResizeEdges {

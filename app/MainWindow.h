@@ -61,6 +61,8 @@ public:
     void bringToFront(std::function<void()> done);
     // For a second launch: shows the window as the active window, returned to its normal size.
     void showOnSecondLaunch();
+    // bringToFront for the interface (the tray, the compact window), keeping the window's size.
+    Q_INVOKABLE void raiseWindow() { bringToFront({}); }
 
     Q_INVOKABLE void minimizeWindow();
     // Always maximises; the normal size comes back through toggleMaximize or the system.

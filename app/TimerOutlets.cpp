@@ -1,6 +1,7 @@
 #include "TimerOutlets.h"
 
 #include "MainWindow.h"
+#include "SettingsController.h"
 #include "SoundService.h"
 
 void SoundServiceTimerSounds::playChime()
@@ -24,4 +25,14 @@ void SoundServiceTimerSounds::stopAlarm(std::function<void()> done)
 void MainWindowActivator::bringToFront(std::function<void()> done)
 {
     m_window.bringToFront(std::move(done));
+}
+
+void SettingsGatedActivator::bringToFront(std::function<void()> done)
+{
+    if (m_window && m_settings.settings().raiseOnPhaseEnd()) {
+        m_window->bringToFront(std::move(done));
+        return;
+    }
+    if (done)
+        done();
 }

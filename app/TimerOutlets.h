@@ -4,6 +4,7 @@
 #include "WindowActivator.h"
 
 class MainWindow;
+class SettingsController;
 class SoundService;
 
 // The timer's sounds, played by the sound service. Every completion runs once, whatever the outcome:
@@ -29,4 +30,20 @@ public:
 
 private:
     MainWindow &m_window;
+};
+
+// Brings the window forward at a phase end only while the setting asks for it; otherwise completes at once
+// and leaves the window where it is. `window` may be null (nothing to bring forward).
+class SettingsGatedActivator final : public WindowActivator
+{
+public:
+    SettingsGatedActivator(const SettingsController &settings, WindowActivator *window)
+        : m_settings(settings), m_window(window)
+    {
+    }
+    void bringToFront(std::function<void()> done) override;
+
+private:
+    const SettingsController &m_settings;
+    WindowActivator *m_window;
 };

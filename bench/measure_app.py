@@ -12,7 +12,8 @@ profile each time, on Qt Quick's OpenGL renderer ("Rendering: GPU") and on its s
               the other, the order rotated each round; the median of --rounds rounds (and the spread)
   memory      PSS and RSS 10 s after start (the stats and settings pages are built by then)
   CPU         share of one core over --cpu-seconds: counting with the dial breathing, counting with
-              "Animations: Reduced", and minimised while counting
+              "Animations: Reduced", minimised while counting, and hidden in the tray while counting
+              (with a tray host of its own on a private session bus; also the wake-ups a second)
 
 and prints each figure with its ratio to the floor: start-up and memory against the floor, breathing on
 OpenGL against the animated floor (the share of a window that animates without pause), the software
@@ -104,13 +105,40 @@ class Program:
             self.proc.kill()
 
 
-def fresh_profile(root, **prefs):
+def wakeups(pid):
+    """Context switches so far of each of the process's threads (a wake-up or a preemption each), by thread id."""
+    counts = {}
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/status") as f:
+                counts[task] = sum(int(line.split()[1]) for line in f
+                                   if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")))
+        except FileNotFoundError:
+            pass  # the thread ended meanwhile
+    return counts
+
+
+def wakeups_between(before, after):
+    """(the UI thread's, all threads') switches between two readings; threads that came or went count from 0."""
+    main = next(iter(sorted(after, key=int)), None)
+    total = sum(after[t] - before.get(t, 0) for t in after)
+    return after.get(main, 0) - before.get(main, 0), total
+
+
+def private_bus():
+    """A session bus of its own: (the daemon, its address)."""
+    daemon = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                              stdout=subprocess.PIPE, text=True)
+    return daemon, daemon.stdout.readline().strip()
+
+
+def fresh_profile(root, settings_extra=None, **prefs):
     profile = tempfile.mkdtemp(dir=root)
     data = os.path.join(profile, "data", "Orlisk", "Focus")
     os.makedirs(data)
     runtime = os.path.join(profile, "run")
     os.makedirs(runtime, mode=0o700)
-    settings = json.dumps({"workMinutes": 25, "themeMode": "light", "soundEnabled": False})
+    settings = json.dumps({"workMinutes": 25, "themeMode": "light", "soundEnabled": False, **(settings_extra or {})})
     with open(os.path.join(data, "preferences.json"), "w") as f:
         json.dump({"settings": settings, "seenGuide": True, **prefs}, f)
     return {"XDG_DATA_HOME": os.path.join(profile, "data"), "XDG_CONFIG_HOME": os.path.join(profile, "config"),
@@ -135,7 +163,8 @@ def main():
 
     app = os.path.join(args.build, "app", "OrliskFocus")
     minimal = os.path.join(args.build, "bench", "window", "bench_minimal_window")
-    for path in (app, minimal):
+    tray_host = os.path.join(args.build, "bench", "tray", "bench_fake_tray_host")
+    for path in (app, minimal, tray_host):
         if not os.access(path, os.X_OK):
             sys.exit(f"missing {path}: cmake -S . -B {args.build} -G Ninja -DCMAKE_BUILD_TYPE=Release "
                      f"-DORLISK_BUILD_BENCH=ON -DORLISK_BUILD_TESTS=OFF && cmake --build {args.build}")
@@ -194,6 +223,39 @@ def main():
             time.sleep(2)
             r[f"{kind} minimised cpu"] = p.cpu_percent(args.cpu_seconds)
             p.stop()
+
+        # Hidden in the tray (a tray host of its own on a private session bus): the title bar's close button
+        # hides the window while the tray keeps the program.
+        bus, address = private_bus()
+        host = subprocess.Popen([tray_host], env=dict(os.environ, DBUS_SESSION_BUS_ADDRESS=address))
+        try:
+            time.sleep(1)
+            env = dict(fresh_profile(root, settings_extra={"keepInTray": True}, rendering="gpu"),
+                       DBUS_SESSION_BUS_ADDRESS=address)
+            p = Program("tray", [app], env, display, "Orlisk Focus").start()
+            p.startup_ms()
+            wid = p.window_id()
+            p.xdotool("windowactivate", "--sync", wid)
+            time.sleep(0.5)
+            p.xdotool("key", "--window", wid, "space")
+            time.sleep(1)
+            p.xdotool("mousemove", "--window", wid, "937", "22", "click", "1")
+            time.sleep(2)
+            visible = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(p.proc.pid), "--name",
+                                      "Orlisk Focus"], env=p.env, capture_output=True, text=True).stdout.split()
+            if visible:
+                raise RuntimeError("the window did not go to the tray")
+            w0, t0 = wakeups(p.proc.pid), time.monotonic()
+            r["tray cpu"] = p.cpu_percent(args.cpu_seconds)
+            main_switches, all_switches = wakeups_between(w0, wakeups(p.proc.pid))
+            elapsed = time.monotonic() - t0
+            r["tray ui wakeups"] = main_switches / elapsed
+            r["tray wakeups"] = all_switches / elapsed
+            r["tray pss"], r["tray rss"] = memory_kib(p.proc.pid)
+            p.stop()
+        finally:
+            host.terminate()
+            bus.terminate()
     finally:
         wm.terminate()
         xvfb.terminate()
@@ -228,6 +290,9 @@ def main():
         line(f"{kind}, counting", r[f"{kind} cpu"], "%", over(r[f"{kind} cpu"], r["floor cpu"]), "the counting floor")
     for kind in APP_CASES:
         line(f"{kind}, minimised", r[f"{kind} minimised cpu"], "%")
+    line("gl, hidden in the tray", r["tray cpu"], "%")
+    print(f"  hidden in the tray: {r['tray ui wakeups']:.2f} wake-ups a second of the UI thread, "
+          f"{r['tray wakeups']:.1f} of all threads; PSS {r['tray pss'] / 1024:.1f} MiB")
 
 
 if __name__ == "__main__":

@@ -10,6 +10,8 @@ build_packages=(
     qml6-module-qtquick-templates qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick-shapes
     # The save dialog of the export, and the folder list its own implementation reads.
     qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
+    # The tray icon and its menu; the X11 connection for the global shortcuts.
+    qml6-module-qt-labs-platform libxcb1-dev
     libgl1-mesa-dri fonts-dejavu-core
     # The icon sizes installed beside the scalable one are rendered at build time.
     librsvg2-bin

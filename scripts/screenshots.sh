@@ -30,6 +30,8 @@
 #   key:KEYS         press keys, as xdotool names them (space, Escape, Tab, ctrl+s ...)
 #   type:TEXT        type TEXT (blanks as "_")
 #   wait:SECONDS     wait, e.g. for an animation to finish
+#   window:NAME      take the shot of the window titled NAME instead (the capture box, "Jot a thought")
+#   icons:           instead of the program's window, the tray icon's pictures (tray_icon_sheet)
 set -euo pipefail
 
 out_dir=${1:?usage: screenshots.sh OUT_DIR [NAME_FILTER]}
@@ -78,9 +80,9 @@ for _ in $(seq 100); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q '=' && b
 # The program's window once it is mapped, viewable and has kept the same id and geometry for a moment (the
 # window can be replaced or moved while the program places it; reading it then fails with BadWindow).
 wait_for_window() {
-    local last="" wid geometry
+    local last="" wid geometry name=${1:-^Orlisk Focus\$}
     for _ in $(seq 75); do
-        wid=$(xdotool search --onlyvisible --name '^Orlisk Focus$' 2>/dev/null | tail -n1)
+        wid=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | tail -n1)
         if [[ -n $wid ]] && xwininfo -id "$wid" 2>/dev/null | grep -q 'IsViewable'; then
             geometry=$(xdotool getwindowgeometry "$wid" 2>/dev/null) || geometry=""
             if [[ -n $geometry && "$wid $geometry" == "$last" ]]; then
@@ -98,6 +100,13 @@ shot() {
     local name=$1 theme=$2 lang=$3
     shift 3
     if [[ -n $filter ]] && ! grep -qE "$filter" <<<"$name"; then return; fi
+    if [[ $* == *icons:* ]]; then
+        # The tray shows no window here: its pictures, drawn as the tray asks for them, on a light and a
+        # dark bar.
+        "$(dirname "$(dirname "$program")")/tests/tray/tray_icon_sheet" "$out_dir/$name.png"
+        echo "$out_dir/$name.png"
+        return
+    fi
 
     local profile=$work/$name
     mkdir -p "$profile/data/Orlisk/Focus" "$profile/config" "$profile/runtime"
@@ -142,7 +151,7 @@ shot() {
     }
     sleep 1.2 # first frames, fonts, the start of animations
 
-    local x y
+    local x y capture='^Orlisk Focus$'
     for step in "$@"; do
         case $step in
             nav:*)
@@ -157,6 +166,7 @@ shot() {
                        xdotool key --window "$wid" "${step#key:}" ;;
             wait:*) sleep "${step#wait:}" ;;
             type:*) local typed=${step#type:}; xdotool type --delay 20 "${typed//_/ }" ;;
+            window:*) capture=${step#window:} ;;
             break:store)
                 rm -f "$profile/data/Orlisk/Focus/preferences.json"
                 mkdir "$profile/data/Orlisk/Focus/preferences.json"
@@ -170,7 +180,7 @@ shot() {
     done
     sleep 0.4
     # The window as it is now (a maximised window was placed again after it showed).
-    wid=$(wait_for_window) || { echo "$name: the window went away" >&2; kill "$app" 2>/dev/null; return 1; }
+    wid=$(wait_for_window "$capture") || { echo "$name: the window went away" >&2; kill "$app" 2>/dev/null; return 1; }
     import -window "$wid" "$out_dir/$name.png"
     echo "$out_dir/$name.png"
     kill "$app" 2>/dev/null || true
@@ -394,3 +404,13 @@ shot thoughts-empty-light-ar     light  ar    thoughts:1 click:-601,583 wait:0.4
 shot thoughts-empty-dark-ar      dark   ar    thoughts:1 click:-601,583 wait:0.4 click:60,72 wait:0.4 key:Tab key:space wait:0.6
 shot thoughts-deleted-light-en   light  en    thoughts:3 click:601,583 wait:0.4 key:Tab key:Tab key:Tab key:Tab key:Delete wait:0.6
 shot thoughts-saved-dark-en      dark   en    key:j wait:0.4 type:Water_the_plants key:Return wait:0.8
+# Beside the window: the tray icon's pictures at each phase and state (100 % and 200 %), the capture box of the
+# global Jot shortcut, the compact window (Ctrl+Shift+M) and the settings rows of both.
+shot tray-icons                  light  en    icons:
+shot capture-light-en            light  en    key:ctrl+alt+j wait:0.6 window:^Jot
+shot capture-dark-ar             dark   ar    key:ctrl+alt+j wait:0.6 window:^دوّن
+shot compact-light-en            light  en    key:ctrl+shift+m wait:0.8
+shot compact-running-dark-en     dark   en    key:space key:ctrl+shift+m wait:1.5
+shot compact-break-dark-ar       dark   ar    key:s key:ctrl+shift+m wait:0.8
+shot settings-desktop-light-en   light  en    nav:2 wait:0.5 scroll:12
+shot settings-desktop-dark-ar    dark   ar    nav:2 wait:0.5 scroll:12

@@ -15,10 +15,12 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(cd "${1:-$root/build-release}" && pwd)"
 work="$(mktemp -d)"
-app_pid="" xvfb_pid=""
+app_pid="" xvfb_pid="" host_pid="" bus_pid=""
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    [ -n "$host_pid" ] && kill "$host_pid" 2>/dev/null || true
+    [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -76,8 +78,25 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 display=":$(cat "$work/display")"
 
+# A desktop with a tray: a session bus of its own with a tray host (the tray test's watcher), so that the
+# program shows its tray icon and loads what that needs.
+tray_host="$build/tests/tray/tst_tray"
+[ -x "$tray_host" ] || fail "no tray host at $tray_host (build the tests)"
+bus_address=$(dbus-daemon --session --fork --print-address=1 --print-pid=4 4>"$work/bus.pid")
+bus_pid=$(cat "$work/bus.pid")
+DBUS_SESSION_BUS_ADDRESS="$bus_address" QT_QPA_PLATFORM=offscreen "$tray_host" --status-notifier-watcher \
+    >/dev/null 2>&1 &
+host_pid=$!
+for _ in $(seq 100); do
+    DBUS_SESSION_BUS_ADDRESS="$bus_address" dbus-send --session --print-reply --dest=org.freedesktop.DBus \
+        /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner string:org.kde.StatusNotifierWatcher 2>/dev/null |
+        grep -q 'boolean true' && break
+    sleep 0.05
+done
+
 app=(env -C "$home" -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home/run" XDG_CONFIG_HOME="$home/config"
-     XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" DISPLAY="$display" QT_QPA_PLATFORM=xcb LANG=C.UTF-8)
+     XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" DISPLAY="$display" QT_QPA_PLATFORM=xcb LANG=C.UTF-8
+     DBUS_SESSION_BUS_ADDRESS="$bus_address")
 "${app[@]}" QML_IMPORT_TRACE=1 QT_LOGGING_RULES="qt.scenegraph.time.renderloop.debug=true" "$exe" \
     >"$work/app.log" 2>&1 &
 app_pid=$!

@@ -5,6 +5,7 @@
 #include "PreferenceStore.h"
 #include "UnreadableValue.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <array>
@@ -70,6 +71,15 @@ QByteArray boolText(bool value)
     return value ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
 }
 
+// A JSON string literal, quotes and escapes included. A U+FEFF is written escaped: Qt's JSON reader drops
+// one that starts a string written as raw UTF-8, so the text would not read back as itself.
+QByteArray stringText(const QString &value)
+{
+    QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    array.replace("\xEF\xBB\xBF", "\\ufeff");
+    return array.mid(1, array.size() - 2);
+}
+
 bool present(const QJsonValue &value)
 {
     return !value.isUndefined() && !value.isNull();
@@ -110,6 +120,27 @@ bool readBool(const QJsonObject &object, const char *key, bool fallback, Unread 
     return value.toBool();
 }
 
+QString readShortcut(const QJsonObject &object, const char *key, const QString &fallback, Unread unread)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (!present(value))
+        return fallback;
+    // Only text that is written back as itself: a lone surrogate would come back as a replacement character.
+    if (!value.isString() || value.toString().size() > AppSettings::maxShortcutLength
+        || !value.toString().isValidUtf16()) {
+        noteUnread(unread, key);
+        return fallback;
+    }
+    return value.toString();
+}
+
+// A value the QML side hands over for a shortcut: text within the length limit that is written back as itself.
+bool shortcutText(const QVariant &value)
+{
+    return value.canConvert<QString>() && value.toString().size() <= AppSettings::maxShortcutLength
+           && value.toString().isValidUtf16();
+}
+
 } // namespace
 
 AppSettings AppSettings::copyWith(const Changes &c) const
@@ -133,6 +164,11 @@ AppSettings AppSettings::copyWith(const Changes &c) const
     s.m_gentleAlarm = c.gentleAlarm.value_or(m_gentleAlarm);
     s.m_whenAway = c.whenAway.value_or(m_whenAway);
     s.m_awayIdleMinutes = c.awayIdleMinutes.value_or(m_awayIdleMinutes);
+    s.m_keepInTray = c.keepInTray.value_or(m_keepInTray);
+    s.m_notifyPhaseEnd = c.notifyPhaseEnd.value_or(m_notifyPhaseEnd);
+    s.m_raiseOnPhaseEnd = c.raiseOnPhaseEnd.value_or(m_raiseOnPhaseEnd);
+    s.m_startPauseShortcut = c.startPauseShortcut.value_or(m_startPauseShortcut);
+    s.m_jotShortcut = c.jotShortcut.value_or(m_jotShortcut);
     return s;
 }
 
@@ -181,13 +217,23 @@ AppSettings AppSettings::with(const QString &key, const QVariant &value) const
         c.whenAway = static_cast<AwayAction>(i);
     else if (key == u"awayIdleMinutes" && okInt)
         c.awayIdleMinutes = i;
+    else if (key == u"keepInTray")
+        c.keepInTray = b;
+    else if (key == u"notifyPhaseEnd")
+        c.notifyPhaseEnd = b;
+    else if (key == u"raiseOnPhaseEnd")
+        c.raiseOnPhaseEnd = b;
+    else if (key == u"startPauseShortcut" && shortcutText(value))
+        c.startPauseShortcut = value.toString();
+    else if (key == u"jotShortcut" && shortcutText(value))
+        c.jotShortcut = value.toString();
     return copyWith(c);
 }
 
 QByteArray AppSettings::toJson() const
 {
     QByteArray out;
-    out.reserve(400);
+    out.reserve(512);
     const auto num = [](int v) { return QByteArray::number(v); };
     out += "{\"workMinutes\":" + num(m_workMinutes);
     out += ",\"shortBreakMinutes\":" + num(m_shortBreakMinutes);
@@ -207,6 +253,11 @@ QByteArray AppSettings::toJson() const
     out += ",\"gentleAlarm\":" + boolText(m_gentleAlarm);
     out += QByteArray(",\"whenAway\":\"") + awayActionName(m_whenAway) + '"';
     out += ",\"awayIdleMinutes\":" + num(m_awayIdleMinutes);
+    out += ",\"keepInTray\":" + boolText(m_keepInTray);
+    out += ",\"notifyPhaseEnd\":" + boolText(m_notifyPhaseEnd);
+    out += ",\"raiseOnPhaseEnd\":" + boolText(m_raiseOnPhaseEnd);
+    out += ",\"startPauseShortcut\":" + stringText(m_startPauseShortcut);
+    out += ",\"jotShortcut\":" + stringText(m_jotShortcut);
     out += '}';
     return out;
 }
@@ -228,6 +279,11 @@ AppSettings AppSettings::fromJson(const QJsonObject &o, QStringList *unread)
     s.m_launchAtStartup = readBool(o, "launchAtStartup", false, unread);
     s.m_openSession = readBool(o, "openSession", false, unread);
     s.m_gentleAlarm = readBool(o, "gentleAlarm", true, unread);
+    s.m_keepInTray = readBool(o, "keepInTray", false, unread);
+    s.m_notifyPhaseEnd = readBool(o, "notifyPhaseEnd", true, unread);
+    s.m_raiseOnPhaseEnd = readBool(o, "raiseOnPhaseEnd", true, unread);
+    s.m_startPauseShortcut = readShortcut(o, "startPauseShortcut", s.m_startPauseShortcut, unread);
+    s.m_jotShortcut = readShortcut(o, "jotShortcut", s.m_jotShortcut, unread);
 
     const QJsonValue volume = o.value(QLatin1String("soundVolume"));
     if (present(volume)) {

@@ -80,6 +80,11 @@ class AppSettings
     Q_PROPERTY(int awayIdleMinutes READ awayIdleMinutes CONSTANT)
     // `awayIdleMinutes` within the envelope in which it is used (1 to 30).
     Q_PROPERTY(int awayIdleMinutesInUse READ awayIdleMinutesInUse CONSTANT)
+    Q_PROPERTY(bool keepInTray READ keepInTray CONSTANT)
+    Q_PROPERTY(bool notifyPhaseEnd READ notifyPhaseEnd CONSTANT)
+    Q_PROPERTY(bool raiseOnPhaseEnd READ raiseOnPhaseEnd CONSTANT)
+    Q_PROPERTY(QString startPauseShortcut READ startPauseShortcut CONSTANT)
+    Q_PROPERTY(QString jotShortcut READ jotShortcut CONSTANT)
 
 public:
     // The fields a copy replaces; unset ones are copied. Used as s.copyWith({.workMinutes = 25}).
@@ -103,6 +108,11 @@ public:
         std::optional<bool> gentleAlarm;
         std::optional<AwayAction> whenAway;
         std::optional<int> awayIdleMinutes;
+        std::optional<bool> keepInTray;
+        std::optional<bool> notifyPhaseEnd;
+        std::optional<bool> raiseOnPhaseEnd;
+        std::optional<QString> startPauseShortcut;
+        std::optional<QString> jotShortcut;
     };
 
     AppSettings() = default; // the defaults
@@ -140,6 +150,17 @@ public:
     [[nodiscard]] AwayAction whenAway() const { return m_whenAway; }
     [[nodiscard]] int whenAwayIndex() const { return static_cast<int>(m_whenAway); }
     [[nodiscard]] int awayIdleMinutes() const { return m_awayIdleMinutes; }
+    // Closing the window hides it in the tray instead of ending the program.
+    [[nodiscard]] bool keepInTray() const { return m_keepInTray; }
+    // A system notification at each phase end.
+    [[nodiscard]] bool notifyPhaseEnd() const { return m_notifyPhaseEnd; }
+    // The window comes forward at each phase end.
+    [[nodiscard]] bool raiseOnPhaseEnd() const { return m_raiseOnPhaseEnd; }
+    // The global shortcuts in QKeySequence's portable text ("Ctrl+Alt+Space"); empty: off.
+    [[nodiscard]] QString startPauseShortcut() const { return m_startPauseShortcut; }
+    [[nodiscard]] QString jotShortcut() const { return m_jotShortcut; }
+    // The longest shortcut text kept; a longer stored one reads as its default.
+    static constexpr int maxShortcutLength = 64;
 
     // The envelopes in which stored values are used. The record keeps whatever it was given (a hand-edited
     // or older file may hold anything); every place that uses a value takes it through these.
@@ -189,6 +210,11 @@ private:
     bool m_gentleAlarm = true;
     AwayAction m_whenAway = AwayAction::ask;
     int m_awayIdleMinutes = 5;
+    bool m_keepInTray = false;
+    bool m_notifyPhaseEnd = true;
+    bool m_raiseOnPhaseEnd = true;
+    QString m_startPauseShortcut = QStringLiteral("Ctrl+Alt+Space");
+    QString m_jotShortcut = QStringLiteral("Ctrl+Alt+J");
 };
 
 // What the stored record under "settings" read back as.

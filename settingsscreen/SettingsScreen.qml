@@ -24,6 +24,9 @@ Item {
     property UpdateService updates: null
     // The about panel's links, sharing and version; none: the panel shows only its problem reports.
     property AboutLinks links: null
+    // The program's presence beside its window (the tray, notifications, global shortcuts); none: its rows
+    // are not shown.
+    property QtObject tray: null
 
     readonly property var settings: controller.settings
     readonly property alias flickable: flick
@@ -265,6 +268,15 @@ Item {
                     title: Qt.platform.os === "windows" ? qsTr("Launch at Windows Startup") : qsTr("Launch at startup")
                     checked: screen.settings.launchAtStartup
                     onToggled: (on) => screen.store("launchAtStartup", on)
+                }
+                SettingsDivider { visible: screen.tray !== null }
+                Loader {
+                    Layout.fillWidth: true
+                    visible: screen.tray !== null
+                    Component.onCompleted: if (screen.tray) setSource("qrc:/qt/qml/Orlisk/SettingsScreen/DesktopSettings.qml", {
+                        tray: screen.tray,
+                        controller: screen.controller,
+                    })
                 }
             }
 

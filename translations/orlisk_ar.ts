@@ -177,6 +177,21 @@
     </message>
 </context>
 <context>
+    <name>CaptureBox</name>
+    <message>
+        <source>Jot a thought</source>
+        <translation>دوّن خاطرة</translation>
+    </message>
+    <message>
+        <source>This thought could not be kept. Try again from the window.</source>
+        <translation>ماقدرناش نحفظ الخاطرة دي. جرّب تاني من الشباك.</translation>
+    </message>
+    <message>
+        <source>What came to mind? Write it down and get back to work.</source>
+        <translation>ماذا خطر لك؟ اكتبه وعُد إلى عملك.</translation>
+    </message>
+</context>
+<context>
     <name>ClearAllDialog</name>
     <message>
         <source>Delete every thought in this list?</source>
@@ -189,6 +204,33 @@
     <message>
         <source>Clear all</source>
         <translation>حذف الكل</translation>
+    </message>
+</context>
+<context>
+    <name>CompactWindow</name>
+    <message>
+        <source>Orlisk Focus</source>
+        <translation>Orlisk Focus</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>ابدأ</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>Full window</source>
+        <translation>الشباك الكامل</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
@@ -241,6 +283,33 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSettings</name>
+    <message>
+        <source>Keep running in the tray when the window is closed</source>
+        <translation>فضل شغّال في شريط المهام لما الشباك يتقفل</translation>
+    </message>
+    <message>
+        <source>Your desktop shows no tray icons, so closing the window ends the program.</source>
+        <translation>سطح المكتب عندك مابيعرضش أيقونات الشريط، فقفل الشباك بيقفل البرنامج.</translation>
+    </message>
+    <message>
+        <source>Notify when a phase ends</source>
+        <translation>نبّهني لما المرحلة تخلص</translation>
+    </message>
+    <message>
+        <source>Bring the window forward when a phase ends</source>
+        <translation>قدّم الشباك لما المرحلة تخلص</translation>
+    </message>
+    <message>
+        <source>Start or pause from any program</source>
+        <translation>ابدأ أو وقّف من أي برنامج</translation>
+    </message>
+    <message>
+        <source>Jot a thought from any program</source>
+        <translation>دوّن خاطرة من أي برنامج</translation>
     </message>
 </context>
 <context>
@@ -859,6 +928,41 @@ Why it matters: focus naturally fades the longer you work, and short breaks alon
     </message>
 </context>
 <context>
+    <name>ShortcutSetting</name>
+    <message>
+        <source>Your desktop doesn&apos;t let programs take keys while another program has the focus.</source>
+        <translation>سطح المكتب عندك مابيسمحش للبرامج تاخد المفاتيح وبرنامج تاني شغّال قدّامك.</translation>
+    </message>
+    <message>
+        <source>Not available on this system.</source>
+        <translation>مش متاح على النظام ده.</translation>
+    </message>
+    <message>
+        <source>Press the new combination with Ctrl or Alt. Backspace turns it off, Escape keeps it.</source>
+        <translation>دوس الاختصار الجديد مع Ctrl أو Alt. Backspace يلغيه، وEscape يسيبه زي ما هو.</translation>
+    </message>
+    <message>
+        <source>In use by another program</source>
+        <translation>مستخدم في برنامج تاني</translation>
+    </message>
+    <message>
+        <source>This key cannot be a shortcut.</source>
+        <translation>المفتاح ده مينفعش يبقى اختصار.</translation>
+    </message>
+    <message>
+        <source>The system refused this shortcut.</source>
+        <translation>النظام رفض الاختصار ده.</translation>
+    </message>
+    <message>
+        <source>Press keys…</source>
+        <translation>دوس المفاتيح…</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>مقفول</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutsDialog</name>
     <message>
         <source>Space</source>
@@ -1055,6 +1159,33 @@ Why it matters: focus naturally fades the longer you work, and short breaks alon
     </message>
 </context>
 <context>
+    <name>SystemTrayMenuIcon</name>
+    <message>
+        <source>Skip</source>
+        <translation>تخطّي</translation>
+    </message>
+    <message>
+        <source>Jot a thought</source>
+        <translation>دوّن خاطرة</translation>
+    </message>
+    <message>
+        <source>Full window</source>
+        <translation>الشباك الكامل</translation>
+    </message>
+    <message>
+        <source>Compact window</source>
+        <translation>شباك صغير</translation>
+    </message>
+    <message>
+        <source>Show Orlisk Focus</source>
+        <translation>اعرض أورليسك فوكس</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>خروج</translation>
+    </message>
+</context>
+<context>
     <name>ThemePicker</name>
     <message>
         <source>System</source>
@@ -1237,6 +1368,83 @@ Why it matters: focus naturally fades the longer you work, and short breaks alon
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Long Break Time!</source>
+        <translation>وقت الراحة الطويلة!</translation>
+    </message>
+    <message>
+        <source>Take a Break!</source>
+        <translation>خذ راحة!</translation>
+    </message>
+    <message>
+        <source>Back to Work!</source>
+        <translation>عودة للعمل!</translation>
+    </message>
+    <message>
+        <source>Excellent work! Enjoy a well-deserved rest.</source>
+        <translation>عمل ممتاز! استمتع بالراحة.</translation>
+    </message>
+    <message>
+        <source>Great session! Stand up and stretch.</source>
+        <translation>جلسة رائعة! قم وتمدد.</translation>
+    </message>
+    <message>
+        <source>Break is over. Time to focus again.</source>
+        <translation>انتهت راحتك. حان وقت التركيز.</translation>
+    </message>
+    <message>
+        <source>Open session</source>
+        <translation>جلسة مفتوحة</translation>
+    </message>
+    <message>
+        <source>Long break</source>
+        <translation>راحة طويلة</translation>
+    </message>
+    <message>
+        <source>Short break</source>
+        <translation>راحة قصيرة</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>عمل</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>متوقف مؤقتًا</translation>
+    </message>
+    <message>
+        <source>%1 · %2 min</source>
+        <extracomment>the tray&apos;s tooltip in an open session: &quot;Open session · 47 min&quot;</extracomment>
+        <translation>%1 · %2 د</translation>
+    </message>
+    <message>
+        <source>%1 · %2 min left</source>
+        <extracomment>the tray&apos;s tooltip in a countdown: &quot;Work · 12 min left&quot;</extracomment>
+        <translation>%1 · فاضل %2 د</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>ابدأ</translation>
+    </message>
+    <message>
+        <source>Orlisk Focus is still running</source>
+        <translation>أورليسك فوكس لسه شغّال</translation>
+    </message>
+    <message>
+        <source>The timer goes on in the tray. Click its icon to bring the window back.</source>
+        <translation>المؤقّت شغّال في شريط المهام. دوس على أيقونته عشان الشباك يرجع.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>تجاهل</translation>
     </message>
 </context>
 <context>

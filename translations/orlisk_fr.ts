@@ -177,6 +177,21 @@
     </message>
 </context>
 <context>
+    <name>CaptureBox</name>
+    <message>
+        <source>Jot a thought</source>
+        <translation>Noter une idée</translation>
+    </message>
+    <message>
+        <source>This thought could not be kept. Try again from the window.</source>
+        <translation>Cette idée n&apos;a pas pu être gardée. Réessayez depuis la fenêtre.</translation>
+    </message>
+    <message>
+        <source>What came to mind? Write it down and get back to work.</source>
+        <translation>Qu&apos;est-ce qui vous vient ? Notez-le et reprenez le travail.</translation>
+    </message>
+</context>
+<context>
     <name>ClearAllDialog</name>
     <message>
         <source>Delete every thought in this list?</source>
@@ -189,6 +204,33 @@
     <message>
         <source>Clear all</source>
         <translation>Tout effacer</translation>
+    </message>
+</context>
+<context>
+    <name>CompactWindow</name>
+    <message>
+        <source>Orlisk Focus</source>
+        <translation>Orlisk Focus</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Mettre en pause</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Full window</source>
+        <translation>Fenêtre complète</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -241,6 +283,33 @@
     <message>
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSettings</name>
+    <message>
+        <source>Keep running in the tray when the window is closed</source>
+        <translation>Rester dans la zone de notification quand la fenêtre est fermée</translation>
+    </message>
+    <message>
+        <source>Your desktop shows no tray icons, so closing the window ends the program.</source>
+        <translation>Votre bureau n&apos;affiche pas d&apos;icônes de notification : fermer la fenêtre quitte le programme.</translation>
+    </message>
+    <message>
+        <source>Notify when a phase ends</source>
+        <translation>Notifier à la fin d&apos;une phase</translation>
+    </message>
+    <message>
+        <source>Bring the window forward when a phase ends</source>
+        <translation>Mettre la fenêtre au premier plan à la fin d&apos;une phase</translation>
+    </message>
+    <message>
+        <source>Start or pause from any program</source>
+        <translation>Démarrer ou mettre en pause depuis n&apos;importe quel programme</translation>
+    </message>
+    <message>
+        <source>Jot a thought from any program</source>
+        <translation>Noter une idée depuis n&apos;importe quel programme</translation>
     </message>
 </context>
 <context>
@@ -843,6 +912,41 @@ Pourquoi c&apos;est important : la concentration diminue naturellement plus vous
     </message>
 </context>
 <context>
+    <name>ShortcutSetting</name>
+    <message>
+        <source>Your desktop doesn&apos;t let programs take keys while another program has the focus.</source>
+        <translation>Votre bureau ne permet pas aux programmes de capter des touches quand un autre programme est actif.</translation>
+    </message>
+    <message>
+        <source>Not available on this system.</source>
+        <translation>Indisponible sur ce système.</translation>
+    </message>
+    <message>
+        <source>Press the new combination with Ctrl or Alt. Backspace turns it off, Escape keeps it.</source>
+        <translation>Appuyez sur la nouvelle combinaison avec Ctrl ou Alt. Retour arrière la désactive, Échap la conserve.</translation>
+    </message>
+    <message>
+        <source>In use by another program</source>
+        <translation>Utilisé par un autre programme</translation>
+    </message>
+    <message>
+        <source>This key cannot be a shortcut.</source>
+        <translation>Cette touche ne peut pas servir de raccourci.</translation>
+    </message>
+    <message>
+        <source>The system refused this shortcut.</source>
+        <translation>Le système a refusé ce raccourci.</translation>
+    </message>
+    <message>
+        <source>Press keys…</source>
+        <translation>Appuyez sur les touches…</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+</context>
+<context>
     <name>ShortcutsDialog</name>
     <message>
         <source>Space</source>
@@ -1039,6 +1143,33 @@ Pourquoi c&apos;est important : la concentration diminue naturellement plus vous
     </message>
 </context>
 <context>
+    <name>SystemTrayMenuIcon</name>
+    <message>
+        <source>Skip</source>
+        <translation>Passer</translation>
+    </message>
+    <message>
+        <source>Jot a thought</source>
+        <translation>Noter une idée</translation>
+    </message>
+    <message>
+        <source>Full window</source>
+        <translation>Fenêtre complète</translation>
+    </message>
+    <message>
+        <source>Compact window</source>
+        <translation>Fenêtre compacte</translation>
+    </message>
+    <message>
+        <source>Show Orlisk Focus</source>
+        <translation>Afficher Orlisk Focus</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
     <name>ThemePicker</name>
     <message>
         <source>System</source>
@@ -1213,6 +1344,83 @@ Pourquoi c&apos;est important : la concentration diminue naturellement plus vous
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>Long Break Time!</source>
+        <translation>C&apos;est l&apos;heure de la longue pause !</translation>
+    </message>
+    <message>
+        <source>Take a Break!</source>
+        <translation>Faites une pause !</translation>
+    </message>
+    <message>
+        <source>Back to Work!</source>
+        <translation>Au travail !</translation>
+    </message>
+    <message>
+        <source>Excellent work! Enjoy a well-deserved rest.</source>
+        <translation>Excellent travail ! Profitez d&apos;un repos bien mérité.</translation>
+    </message>
+    <message>
+        <source>Great session! Stand up and stretch.</source>
+        <translation>Belle session ! Levez-vous et étirez-vous.</translation>
+    </message>
+    <message>
+        <source>Break is over. Time to focus again.</source>
+        <translation>La pause est finie. On se reconcentre.</translation>
+    </message>
+    <message>
+        <source>Open session</source>
+        <translation>Session libre</translation>
+    </message>
+    <message>
+        <source>Long break</source>
+        <translation>Pause longue</translation>
+    </message>
+    <message>
+        <source>Short break</source>
+        <translation>Pause courte</translation>
+    </message>
+    <message>
+        <source>Work</source>
+        <translation>Travail</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>%1 · %2 min</source>
+        <extracomment>the tray&apos;s tooltip in an open session: &quot;Open session · 47 min&quot;</extracomment>
+        <translation>%1 · %2 min</translation>
+    </message>
+    <message>
+        <source>%1 · %2 min left</source>
+        <extracomment>the tray&apos;s tooltip in a countdown: &quot;Work · 12 min left&quot;</extracomment>
+        <translation>%1 · encore %2 min</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Mettre en pause</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Orlisk Focus is still running</source>
+        <translation>Orlisk Focus tourne toujours</translation>
+    </message>
+    <message>
+        <source>The timer goes on in the tray. Click its icon to bring the window back.</source>
+        <translation>Le minuteur continue dans la zone de notification. Cliquez sur son icône pour rouvrir la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorer</translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,8 @@ const QByteArray defaultText =
     R"({"workMinutes":50,"shortBreakMinutes":10,"longBreakMinutes":30,"sessionsBeforeLongBreak":4,)"
     R"("dailyGoalHours":8,"soundEnabled":true,"soundVolume":1.0,"alarmTone":0,"autoStartBreaks":false,)"
     R"("autoStartWork":false,"lang":"en","themeMode":"system","launchAtStartup":false,"openSession":false,)"
-    R"("awarenessChimeMinutes":0,"gentleAlarm":true,"whenAway":"ask","awayIdleMinutes":5})";
+    R"("awarenessChimeMinutes":0,"gentleAlarm":true,"whenAway":"ask","awayIdleMinutes":5,"keepInTray":false,)"
+    R"("notifyPhaseEnd":true,"raiseOnPhaseEnd":true,"startPauseShortcut":"Ctrl+Alt+Space","jotShortcut":"Ctrl+Alt+J"})";
 
 // A record with no field at its default.
 AppSettings stored()
@@ -34,7 +35,12 @@ AppSettings stored()
                                              .awarenessChimeMinutes = 30,
                                              .gentleAlarm = false,
                                              .whenAway = AwayAction::pause,
-                                             .awayIdleMinutes = 12});
+                                             .awayIdleMinutes = 12,
+                                             .keepInTray = true,
+                                             .notifyPhaseEnd = false,
+                                             .raiseOnPhaseEnd = false,
+                                             .startPauseShortcut = QStringLiteral("Meta+\"\\"),
+                                             .jotShortcut = QString()});
 }
 
 AppSettings parse(const QByteArray &json)
@@ -138,6 +144,14 @@ private slots:
         row("whenAway: unknown text", "whenAway", QJsonValue("sometimes"), C{.whenAway = AwayAction::ask});
         row("whenAway: number", "whenAway", 2, C{.whenAway = AwayAction::ask});
         row("awayIdleMinutes: fraction", "awayIdleMinutes", 2.5, C{.awayIdleMinutes = 5});
+        row("keepInTray: text", "keepInTray", QJsonValue("yes"), C{.keepInTray = false});
+        row("notifyPhaseEnd: number", "notifyPhaseEnd", 0, C{.notifyPhaseEnd = true});
+        row("raiseOnPhaseEnd: array", "raiseOnPhaseEnd", QJsonArray{}, C{.raiseOnPhaseEnd = true});
+        row("startPauseShortcut: number", "startPauseShortcut", 32, C{.startPauseShortcut = d.startPauseShortcut()});
+        row("jotShortcut: over the length limit", "jotShortcut", QJsonValue(QString(65, u'J')),
+            C{.jotShortcut = d.jotShortcut()});
+        row("jotShortcut: a lone surrogate", "jotShortcut", QJsonValue(QString(QChar(0xD800))),
+            C{.jotShortcut = d.jotShortcut()});
         // Values of the right type are kept, however far from what the settings screen offers.
         QTest::newRow("huge and negative integers are kept")
             << QStringLiteral("workMinutes") << QJsonValue(2'000'000'000) << s.copyWith({.workMinutes = 2'000'000'000}) << false;
@@ -168,6 +182,11 @@ private slots:
         QCOMPARE(base.with("themeMode", 2).themeMode(), AppThemeMode::dark);
         QCOMPARE(base.with("soundVolume", 0.3).soundVolume(), 0.3);
         QCOMPARE(base.with("noSuchKey", 1), base);
+        QCOMPARE(base.with("jotShortcut", QString()).jotShortcut(), QString());
+        // Shortcut texts come back as themselves from the written record, a byte order mark at the start too.
+        const AppSettings odd = base.with("jotShortcut", QStringLiteral("\uFEFFCtrl+\"J\\"));
+        QCOMPARE(AppSettings::fromJson(QJsonDocument::fromJson(odd.toJson()).object()), odd);
+        QCOMPARE(base.with("startPauseShortcut", QString(65, u'x')), base);
     }
 };
 

@@ -1,0 +1,26 @@
+#include "Tray.h"
+
+#include "TrayLog.h"
+
+#include <windows.h>
+
+// The notification area is always there.
+bool Tray::systemHostPresent()
+{
+    return true;
+}
+
+QVariant Tray::focusedWindow() const
+{
+    return QVariant::fromValue(quintptr(GetForegroundWindow()));
+}
+
+void Tray::returnFocus(const QVariant &window) const
+{
+    const auto handle = reinterpret_cast<HWND>(window.value<quintptr>());
+    if (!handle || !IsWindow(handle))
+        return;
+    // The program is in the foreground while its capture box closes, so it may hand the foreground on.
+    if (!SetForegroundWindow(handle))
+        qCWarning(lcTray) << "giving the focus back after the capture box failed: error" << GetLastError();
+}
