@@ -376,9 +376,9 @@ shot sw-stats-light-en           light  en    $sw nav:1 $stats
 shot sw-stats-dark-ar            dark   ar    $sw nav:1 $stats
 shot sw-settings-light-en        light  en    $sw nav:2 wait:0.5
 shot sw-settings-dark-ar         dark   ar    $sw nav:2 wait:0.5
-shot sw-display-light-en         light  en    $sw nav:2 wait:0.5 scroll:12
-shot sw-display-dark-ar          dark   ar    $sw nav:2 wait:0.5 scroll:12
-shot gl-display-light-en         light  en    nav:2 wait:0.5 scroll:12
+shot sw-display-light-en         light  en    $sw nav:2 wait:0.5 scroll:4 wait:1
+shot sw-display-dark-ar          dark   ar    $sw nav:2 wait:0.5 scroll:4 wait:1
+shot gl-display-light-en         light  en    nav:2 wait:0.5 scroll:4 wait:1
 shot sw-shortcuts-dark-en        dark   en    $sw key:question wait:0.5
 shot sw-focus-switch-light-en    light  en    $sw key:ctrl+3 key:Tab key:Tab key:Tab key:Tab key:Tab key:Tab key:Tab wait:0.5
 shot sw-end-light-ar             light  ar    $sw set:workMinutes=1 key:space wait:62
@@ -412,5 +412,5 @@ shot capture-dark-ar             dark   ar    key:ctrl+alt+j wait:0.6 window:^د
 shot compact-light-en            light  en    key:ctrl+shift+m wait:0.8
 shot compact-running-dark-en     dark   en    key:space key:ctrl+shift+m wait:1.5
 shot compact-break-dark-ar       dark   ar    key:s key:ctrl+shift+m wait:0.8
-shot settings-desktop-light-en   light  en    nav:2 wait:0.5 scroll:12
-shot settings-desktop-dark-ar    dark   ar    nav:2 wait:0.5 scroll:12
+shot settings-desktop-light-en   light  en    nav:2 wait:0.5 scroll:3 wait:1
+shot settings-desktop-dark-ar    dark   ar    nav:2 wait:0.5 scroll:3 wait:1
