@@ -297,6 +297,21 @@ private slots:
         QCOMPARE(thoughts->count(), 2);
     }
 
+    // The capture box of the tray and of the global key keeps its thought in the window's own list, and the
+    // timer page's chip follows; blank text keeps nothing.
+    void trayCaptureKeepsItsThought()
+    {
+        Program program(QStringLiteral("en"));
+        QVERIFY(program.window);
+        QVERIFY(program.root->tray()->saveThought(QStringLiteral("  Water the plants ")));
+        QCOMPARE(program.root->thoughts()->count(), 1);
+        QCOMPARE(program.root->thoughts()->thoughts().first().text, QStringLiteral("Water the plants"));
+        QTRY_VERIFY(program.item("thoughtsChip")->isVisible());
+        QCOMPARE(program.item("thoughtsChip")->property("text").toString(), QStringLiteral("1"));
+        QVERIFY(!program.root->tray()->saveThought(QStringLiteral("   ")));
+        QCOMPARE(program.root->thoughts()->count(), 1);
+    }
+
     void spaceRunsTheTimer()
     {
         Program program(QStringLiteral("en"));
