@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Window
 import Orlisk.Ui
 import Orlisk.Tray
@@ -49,6 +50,8 @@ Window {
     width: 440
     height: column.implicitHeight + 32
     color: "transparent"
+    Material.theme: Theme.dark ? Material.Dark : Material.Light
+    Material.accent: Theme.accent
     onVisibleChanged: {
         if (!visible) {
             failed = false
@@ -105,7 +108,13 @@ Window {
                         box.save()
                     }
                 }
-                onLengthChanged: if (length > 2000) remove(2000, length)
+                // The thought list's limit, never cutting a character written with two code units in half.
+                onLengthChanged: {
+                    if (length > 2000) {
+                        const cut = (text.charCodeAt(1999) & 0xFC00) === 0xD800 ? 1999 : 2000
+                        remove(cut, length)
+                    }
+                }
             }
         }
     }

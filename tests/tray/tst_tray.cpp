@@ -486,6 +486,13 @@ private slots:
         // The menu's Jot a thought opens it too while the window has no jot sheet of its own.
         QVERIFY(click(QStringLiteral("Jot a thought")));
         QTRY_VERIFY(box->isVisible());
+        // A long paste keeps the first 2000 code units, and never half of a character written with two.
+        QObject *field = box->property("field").value<QObject *>();
+        QVERIFY(field);
+        field->setProperty("text", QString(1999, u'a') + QStringLiteral("\U0001F600b"));
+        QCOMPARE(field->property("text").toString(), QString(1999, u'a'));
+        field->setProperty("text", QString(2100, u'a'));
+        QCOMPARE(field->property("text").toString().size(), 2000);
     }
 
     void theCompactWindowComesGoesAndRemembersItsPlace()
