@@ -192,6 +192,8 @@ FocusScope {
                 sessionLog: home.appRoot.sessionLog
                 awayWatch: home.appRoot.awayWatch
                 thoughtsRow: thoughtsRowComponent
+                // The window clears to the page background.
+                paintsBackground: false
             }
             // The other two pages are built alongside the first frames rather than before them, so that the
             // window shows sooner; once built they stay alive like the first.

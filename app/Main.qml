@@ -54,9 +54,14 @@ ApplicationWindow {
             home.jotThought()
     }
 
+    // Every frame starts from the window cleared to the page background: cheaper than painting it, which
+    // on a software rasteriser costs a fill of the whole window each frame. The background item only names
+    // the colour.
+    color: Theme.background
     background: Rectangle {
         objectName: "pageBackground"
         color: Theme.background
+        visible: false
     }
 
     Item {

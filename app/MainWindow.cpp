@@ -7,7 +7,6 @@
 #include <QCursor>
 #include <QFutureWatcher>
 #include <QGuiApplication>
-#include <QQuickWindow>
 #include <QScreen>
 #include <QWindow>
 
@@ -66,9 +65,7 @@ void MainWindow::attach(QWindow *window)
         m_settle.start();
     });
     watchScreen(window->screen());
-    // The interface paints the whole window itself, the page background included.
-    if (auto *quickWindow = qobject_cast<QQuickWindow *>(window))
-        quickWindow->setColor(QColor(0, 0, 0, 0));
+    // The window's colour is the interface's: it clears every frame to the page background (Main.qml).
     // A plain top-level window, not a tool window: it has its button in the taskbar.
     window->setTitle(QStringLiteral("Orlisk Focus"));
     NativeWindow::prepareFrameless(window->winId());

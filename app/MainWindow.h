@@ -33,8 +33,8 @@ public:
 
     // Takes the window that the interface created (still hidden) and gives it the start-up options: no
     // system title bar, the default size centred in its display's work area, the minimum size (960 x 700 and
-    // 800 x 560 where the work area is large enough, less on a small or highly scaled screen), a transparent
-    // background, a taskbar button and the title "Orlisk Focus". From then on a change of screen, of its
+    // 800 x 560 where the work area is large enough, less on a small or highly scaled screen), a
+    // taskbar button and the title "Orlisk Focus". From then on a change of screen, of its
     // resolution or of its scaling fits the window to the new work area.
     void attach(QWindow *window);
     [[nodiscard]] QWindow *window() const { return m_window; }

@@ -28,6 +28,9 @@ FocusScope {
     property Component thoughtsRow: null
     // What the timer page says after the user was away or the machine slept; none says nothing.
     property AwayWatch awayWatch: null
+    // Whether the screen paints the page background under its pages; off where the window already clears
+    // to it, which spares every frame a fill of the page.
+    property bool paintsBackground: true
 
     readonly property bool showsPhaseEnd: timer.phaseEndPending
     readonly property alias snackBar: snackBar
@@ -100,6 +103,7 @@ FocusScope {
     Rectangle {
         anchors.fill: parent
         color: Theme.background
+        visible: screen.paintsBackground
     }
 
     // Holds the page showing: the page of `phaseEndPending`, built afresh each time the face changes, with

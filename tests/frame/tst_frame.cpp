@@ -56,7 +56,7 @@ class FrameTest : public QObject
         return r;
     }
 
-    // The colour the frame paints under every page (the window's own background is transparent).
+    // The colour the frame paints under every page (the window clears to the same colour).
     static QColor pageBackground(QQuickWindow *window)
     {
         auto *background = window->property("background").value<QQuickItem *>();
