@@ -71,11 +71,32 @@ ApplicationWindow {
         LayoutMirroring.enabled: window.rightToLeft
         LayoutMirroring.childrenInherit: true
 
+        // The window has no system title bar: over the guide the program's own bar moves, minimises and closes
+        // it, as the home screen's does.
+        TitleBar {
+            id: guideTitleBar
+            objectName: "guideTitleBar"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            visible: firstPage.guideShown
+            height: visible ? implicitHeight : 0
+
+            onDragStarted: window.mainWindow.startWindowDrag()
+            onDoubleClicked: window.mainWindow.toggleMaximize()
+            onMinimizeClicked: window.mainWindow.minimizeWindow()
+            onMaximizeClicked: window.mainWindow.maximizeWindow()
+            onCloseClicked: window.mainWindow.closeWindow()
+        }
+
         // The first-run guide until it has been seen (decided once, at start), then the home screen.
         Loader {
             id: firstPage
             objectName: "firstPage"
-            anchors.fill: parent
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: guideTitleBar.bottom
+            anchors.bottom: parent.bottom
             focus: true
 
             readonly property bool guideShown: window.appRoot.showGuide

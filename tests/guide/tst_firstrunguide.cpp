@@ -142,6 +142,10 @@ private slots:
             QVERIFY(program.item("firstRunGuide"));
             QVERIFY(!program.item("timerScreen"));
             QVERIFY(program.root->showGuide());
+            // The window keeps a title bar of its own over the guide, with the guide below it.
+            QQuickItem *bar = program.item("guideTitleBar");
+            QVERIFY(bar && bar->isVisible() && bar->height() > 0);
+            QCOMPARE(program.item("firstRunGuide")->mapToScene(QPointF()).y(), bar->height());
             if (how == "skip") {
                 program.click("guideSkipButton");
             } else if (how == "escape") {
@@ -156,6 +160,7 @@ private slots:
             QTRY_VERIFY(program.item("timerScreen"));
             QVERIFY(!program.item("firstRunGuide"));
             QVERIFY(!program.root->showGuide());
+            QVERIFY(!bar->isVisible()); // the home screen brings its own
             program.store.flush();
         }
         QCOMPARE(storedSeenGuide(dir.path()), std::optional<bool>(true));
@@ -257,10 +262,10 @@ private slots:
             if (page < titles.size() - 1)
                 program.key(Qt::Key_Right);
         }
-        // Tab reaches the page area between "Skip" and the button.
+        // Tab reaches the page area between "Skip" and the button (and the title bar's three buttons).
         QTRY_VERIFY(program.item("guideNextButton")->hasActiveFocus() || pages->hasActiveFocus()
                     || program.item("guideSkipButton")->hasActiveFocus());
-        for (int i = 0; i < 3 && !pages->hasActiveFocus(); ++i)
+        for (int i = 0; i < 6 && !pages->hasActiveFocus(); ++i)
             program.key(Qt::Key_Tab);
         QVERIFY(pages->hasActiveFocus());
     }
