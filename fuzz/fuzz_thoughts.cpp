@@ -1,9 +1,11 @@
 // The thoughts as stored under "thoughts". Any text must read as thoughts (or none) without a fault; every
-// thought read has a time that labels; written again, the thoughts read back the same and whole, and a
-// second writing changes nothing more. Cutting any text to the kept length never splits a character.
+// thought read has a time that labels; written again, the thoughts read back the same and whole (their
+// times as the same local reading), and a second writing changes nothing more. Cutting any text to the
+// kept length never splits a character.
 
 #include "FuzzSupport.h"
 
+#include "SessionRecord.h"
 #include "Thought.h"
 
 #include <algorithm>
@@ -42,7 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return fuzzsupport::holdsByteOrderMark(t.id) || fuzzsupport::holdsByteOrderMark(t.text);
     });
     if (exact) {
-        FUZZ_CHECK(reread.thoughts == read.thoughts);
+        // Times are kept as local readings without an offset: a time given with an offset that falls in
+        // the second pass of the hour an autumn change of the clocks repeats comes back as the first pass.
+        // The reading itself — what the list shows and the file holds — comes back exactly.
+        for (qsizetype i = 0; i < read.thoughts.size(); ++i) {
+            const Thought &before = read.thoughts.at(i);
+            const Thought &after = reread.thoughts.at(i);
+            FUZZ_CHECK(after.id == before.id && after.text == before.text);
+            FUZZ_CHECK(formatLocalTime(after.at) == formatLocalTime(before.at));
+        }
         FUZZ_CHECK(thoughtsToJson(reread.thoughts) == once);
     }
     return 0;
