@@ -1,0 +1,18 @@
+import QtQuick
+
+// Builds the object of `url` only once `wanted` first turns true, and then keeps it: its types, and the
+// modules they import, load at that moment rather than with the file that holds the loader. The object is
+// given `host`, this loader, and binds to the host's own properties (declared where the loader is used).
+Loader {
+    id: deferred
+
+    property url url
+    property bool wanted: false
+
+    onWantedChanged: build()
+    Component.onCompleted: build()
+    function build() {
+        if (wanted && source.toString() === "")
+            setSource(url, { host: deferred })
+    }
+}
