@@ -9,10 +9,14 @@ Loader {
     property url url
     property bool wanted: false
 
+    property bool requested: false
+
     onWantedChanged: build()
     Component.onCompleted: build()
     function build() {
-        if (wanted && source.toString() === "")
-            setSource(url, { host: deferred })
+        if (!wanted || requested)
+            return
+        requested = true
+        setSource(url, { host: deferred })
     }
 }
