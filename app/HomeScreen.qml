@@ -1,15 +1,17 @@
 import QtQuick
-import QtQuick.Layouts
 import Orlisk.App
 import Orlisk.Thoughts
 import Orlisk.Timer
+import Orlisk.Ui
 
 // What the user sees after the first-run guide: the title bar across the top and, below it, the navigation
 // strip, a 1-unit line and the page area. The row follows the text direction (the strip at the right edge
 // in Arabic); the title bar and the strip's content stay left to right. The timer screen is built with the
-// shell, the other two pages just after it; all three are then kept alive, so switching never loses a
-// page's state. The keyboard focus goes into the page shown, so that Space runs the timer as soon as the
-// timer screen appears.
+// shell, the other two pages just after the window's first frame; all three are then kept alive, so
+// switching never loses a page's state. The keyboard focus goes into the page shown, so that Space runs the
+// timer as soon as the timer screen appears. The shell is plain Qt Quick items: what needs the control
+// library (the jot sheet, the list of keys, "Thoughts for later", the other pages) is built after the first
+// frame.
 FocusScope {
     id: home
 
@@ -71,7 +73,7 @@ FocusScope {
             home.closeThoughtsPage()
             home.choosePage(index, true)
         }
-        onHelpRequested: shortcutsDialog.open()
+        onHelpRequested: home.openPopup(shortcutsDialog)
     }
 
     // Thoughts: the jot sheet over the whole window, and "Thoughts for later" pushed over the pages.
@@ -87,7 +89,17 @@ FocusScope {
     }
     function openJotSheet(opener) {
         jotOpener = opener
-        jotSheet.open()
+        home.openPopup(jotSheet)
+    }
+    // Builds a deferred popup now if it is not yet built, and opens it. By name: naming its type here would
+    // load the control library with this file.
+    function openPopup(loader) {
+        loader.wanted = true
+        const popup = loader.item
+        const name = "open"
+        const open = popup ? popup[name] : undefined
+        if (typeof open === "function")
+            open.call(popup)
     }
     function openThoughtsPage() {
         thoughtsPageShown = true
@@ -100,16 +112,24 @@ FocusScope {
         pages.children[pageIndex].forceActiveFocus()
     }
 
-    JotSheet {
+    // Built once the first frame is on the screen (or the first time it is wanted before that).
+    readonly property bool afterFirstFrame: mainWindow.firstFrameShown
+    Deferred {
         id: jotSheet
-        objectName: "jotSheet"
-        thoughts: home.appRoot.thoughts
-        onSaved: {
+        url: "qrc:/qt/qml/Orlisk/Thoughts/JotSheet.qml"
+        wanted: home.afterFirstFrame
+        givesHost: false
+        properties: ({ objectName: "jotSheet", thoughts: home.appRoot.thoughts })
+    }
+    Connections {
+        target: jotSheet.item
+        ignoreUnknownSignals: true
+        function onSaved() {
             const opener = home.jotOpener
             if (opener)
                 opener.showMessage(qsTr("Saved. Back to work."), 2000)
         }
-        onClosed: {
+        function onClosed() {
             const opener = home.jotOpener
             if (opener && opener.visible)
                 opener.forceActiveFocus()
@@ -128,11 +148,25 @@ FocusScope {
         }
     }
 
-    ShortcutsDialog {
+    Deferred {
         id: shortcutsDialog
-        objectName: "shortcutsDialog"
-        rightToLeft: home.LayoutMirroring.enabled
-        onClosed: pages.children[home.pageIndex].forceActiveFocus()
+        url: "qrc:/qt/qml/Orlisk/App/ShortcutsDialog.qml"
+        wanted: home.afterFirstFrame
+        givesHost: false
+        properties: ({ objectName: "shortcutsDialog" })
+    }
+    Binding {
+        target: shortcutsDialog.item
+        when: shortcutsDialog.item !== null
+        property: "rightToLeft"
+        value: home.LayoutMirroring.enabled
+    }
+    Connections {
+        target: shortcutsDialog.item
+        ignoreUnknownSignals: true
+        function onClosed() {
+            pages.children[home.pageIndex].forceActiveFocus()
+        }
     }
 
     readonly property var navigationLabels: [qsTr("Timer"), qsTr("Stats"), qsTr("Settings")]
@@ -150,79 +184,102 @@ FocusScope {
         onCloseClicked: home.mainWindow.closeWindow()
     }
 
-    RowLayout {
+    // The navigation strip at the leading edge (the right in right-to-left layouts), a 1-unit divider, and
+    // the page area.
+    // The strip lays out its own content left to right; its place follows the text direction.
+    Item {
+        id: navigation
         anchors.left: parent.left
-        anchors.right: parent.right
         anchors.top: titleBar.bottom
         anchors.bottom: parent.bottom
-        spacing: 0
+        width: strip.implicitWidth
 
         SideNavigation {
+            id: strip
             objectName: "sideNavigation"
-            Layout.fillHeight: true
+            anchors.fill: parent
             currentIndex: home.pageIndex
             labels: home.navigationLabels
             atRightEdge: home.LayoutMirroring.enabled
             onEntryChosen: (index, byKeyboard) => home.choosePage(index, byKeyboard)
         }
+    }
 
-        // The divider, the same in both themes.
-        Rectangle {
-            Layout.fillHeight: true
-            Layout.preferredWidth: 1
-            color: "#232323"
+    // The divider, the same in both themes.
+    Rectangle {
+        id: divider
+        anchors.left: navigation.right
+        anchors.top: titleBar.bottom
+        anchors.bottom: parent.bottom
+        width: 1
+        color: "#232323"
+    }
+
+    // The pages, in navigation order; the one of `currentIndex` shows. Each fills the page area from its
+    // top leading corner.
+    Item {
+        id: pages
+        objectName: "pages"
+        anchors.left: divider.right
+        anchors.right: parent.right
+        anchors.top: titleBar.bottom
+        anchors.bottom: parent.bottom
+        clip: true
+        readonly property int currentIndex: home.pageIndex
+
+        TimerScreen {
+            id: timerScreen
+            objectName: "timerScreen"
+            anchors.fill: parent
+            visible: pages.currentIndex === 0
+            focus: true
+            timer: home.appRoot.focusTimer
+            controller: home.appRoot.settingsController
+            sound: home.appRoot.sound
+            sessionLog: home.appRoot.sessionLog
+            awayWatch: home.appRoot.awayWatch
+            thoughtsRow: thoughtsRowComponent
+            // The window clears to the page background.
+            paintsBackground: false
         }
-
-        StackLayout {
-            id: pages
-            objectName: "pages"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            clip: true
-            currentIndex: home.pageIndex
-
-            // The pages, in navigation order. Each fills the page area from its top leading corner.
-            TimerScreen {
-                id: timerScreen
-                objectName: "timerScreen"
-                focus: true
-                timer: home.appRoot.focusTimer
-                controller: home.appRoot.settingsController
-                sound: home.appRoot.sound
-                sessionLog: home.appRoot.sessionLog
-                awayWatch: home.appRoot.awayWatch
-                thoughtsRow: thoughtsRowComponent
-                // The window clears to the page background.
-                paintsBackground: false
-            }
-            // The other two pages are built alongside the first frames rather than before them, so that the
-            // window shows sooner; once built they stay alive like the first.
-            Loader {
-                objectName: "statsPage"
-                asynchronous: true
-                Component.onCompleted: setSource("qrc:/qt/qml/Orlisk/Stats/StatsScreen.qml", {
-                    focus: true,
-                    sessionLog: home.appRoot.sessionLog,
-                    controller: home.appRoot.settingsController,
-                })
-            }
-            Loader {
-                objectName: "settingsPage"
-                asynchronous: true
-                Component.onCompleted: setSource("qrc:/qt/qml/Orlisk/SettingsScreen/SettingsScreen.qml", {
-                    focus: true,
-                    controller: home.appRoot.settingsController,
-                    sound: home.appRoot.sound,
-                    problems: home.appRoot.problemReports,
-                    updates: home.appRoot.updateService,
-                    links: home.appRoot.aboutLinks,
-                    tray: home.appRoot.tray,
-                })
-            }
+        // The other two pages are built after the first frame rather than before it, so that the window
+        // shows sooner; once built they stay alive like the first.
+        Deferred {
+            objectName: "statsPage"
+            anchors.fill: parent
+            visible: pages.currentIndex === 1
+            asynchronous: true
+            url: "qrc:/qt/qml/Orlisk/Stats/StatsScreen.qml"
+            wanted: home.afterFirstFrame
+            givesHost: false
+            properties: ({
+                focus: true,
+                sessionLog: home.appRoot.sessionLog,
+                controller: home.appRoot.settingsController,
+            })
+        }
+        Deferred {
+            objectName: "settingsPage"
+            anchors.fill: parent
+            visible: pages.currentIndex === 2
+            asynchronous: true
+            url: "qrc:/qt/qml/Orlisk/SettingsScreen/SettingsScreen.qml"
+            wanted: home.afterFirstFrame
+            givesHost: false
+            properties: ({
+                focus: true,
+                controller: home.appRoot.settingsController,
+                sound: home.appRoot.sound,
+                problems: home.appRoot.problemReports,
+                updates: home.appRoot.updateService,
+                links: home.appRoot.aboutLinks,
+                tray: home.appRoot.tray,
+            })
         }
     }
 
     // "Thoughts for later", over the navigation and the pages, while it is open.
+    // Built afresh each time it opens, by its address so that its types load only then.
     Loader {
         id: thoughtsPage
         objectName: "thoughtsPage"
@@ -230,11 +287,22 @@ FocusScope {
         anchors.right: parent.right
         anchors.top: titleBar.bottom
         anchors.bottom: parent.bottom
-        active: home.thoughtsPageShown
-        sourceComponent: ThoughtsPage {
-            thoughts: home.appRoot.thoughts // qmllint disable unqualified
-            onBackRequested: home.closeThoughtsPage() // qmllint disable unqualified
-            onJotRequested: home.openJotSheet(thoughtsPage.item) // qmllint disable unqualified
+        readonly property bool shown: home.thoughtsPageShown
+        onShownChanged: {
+            if (shown)
+                setSource("qrc:/qt/qml/Orlisk/Thoughts/ThoughtsPage.qml", { thoughts: home.appRoot.thoughts })
+            else
+                source = ""
+        }
+    }
+    Connections {
+        target: thoughtsPage.item
+        ignoreUnknownSignals: true
+        function onBackRequested() {
+            home.closeThoughtsPage()
+        }
+        function onJotRequested() {
+            home.openJotSheet(thoughtsPage.item)
         }
     }
 }

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
 import Orlisk.App
 import Orlisk.Settings
 import Orlisk.Timer
@@ -9,8 +7,12 @@ import Orlisk.Ui
 
 // The application frame: theme, language and text direction for everything below it. Rebuilt from the
 // settings controller's record each time it notifies. The window itself (frameless, size, placement,
-// title, a transparent background) is set up and shown by MainWindow; the frame paints every pixel of it.
-ApplicationWindow {
+// title) is set up and shown by MainWindow; the frame paints every pixel of it.
+//
+// The first frame holds the title bar, the navigation and the timer page, built of plain Qt Quick items;
+// what uses the control library (the other pages, dialogs, sheets, tooltips, the tray) is built after it,
+// so the window shows without loading the library first.
+Window {
     id: window
 
     required property AppRoot appRoot
@@ -24,24 +26,16 @@ ApplicationWindow {
     readonly property bool resolvedDark: settings.themeMode === AppThemeMode.Dark
                                          || (settings.themeMode === AppThemeMode.System && appRoot.systemDark)
 
-    // Assigned rather than bound: the QML tooling of Qt 6.4 has no type information for `locale`.
+    // The interface language's locale.
     readonly property string localeName: settings.langCode
-    onLocaleNameChanged: window.locale = Qt.locale(localeName)
-
-    Material.theme: Theme.dark ? Material.Dark : Material.Light
-    Material.accent: Theme.accent
-    Material.primary: Theme.accent
-    Material.background: Theme.background
-    Material.foreground: Theme.text
+    readonly property var locale: Qt.locale(localeName)
 
     Component.onCompleted: {
-        window.locale = Qt.locale(localeName)
         Theme.dark = resolvedDark
         Theme.animated = true
     }
     onResolvedDarkChanged: Theme.dark = resolvedDark
 
-    // The page background (0xFFF4F4F6 light, 0xFF0D0D0D dark) under every page.
     // The catalogue of the settings' language: every text below changes at once when it changes.
     InterfaceLanguage {
         controller: window.controller
@@ -54,15 +48,10 @@ ApplicationWindow {
             home.jotThought()
     }
 
-    // Every frame starts from the window cleared to the page background: cheaper than painting it, which
-    // on a software rasteriser costs a fill of the whole window each frame. The background item only names
-    // the colour.
+    // Every frame starts from the window cleared to the page background (0xFFF4F4F6 light, 0xFF0D0D0D
+    // dark): cheaper than painting it, which on a software rasteriser costs a fill of the whole window each
+    // frame.
     color: Theme.background
-    background: Rectangle {
-        objectName: "pageBackground"
-        color: Theme.background
-        visible: false
-    }
 
     Item {
         id: frame
@@ -146,20 +135,30 @@ ApplicationWindow {
         }
     }
 
-    // The tray icon, notifications, global shortcuts, the capture box and the compact window.
-    TrayIcon {
-        id: trayIcon
-        tray: window.appRoot.tray
-        timer: window.appRoot.focusTimer
-        controller: window.controller
-        window: window
-        mainWindow: window.mainWindow
+    // Just after the first frame: the control library's colours for the window, and the tray icon with the
+    // notifications, global shortcuts, capture box and compact window.
+    Deferred {
+        id: extras
+        objectName: "windowExtras"
+        url: "qrc:/qt/qml/Orlisk/App/WindowExtras.qml"
+        wanted: window.mainWindow.firstFrameShown
+        readonly property Window frameWindow: window
+        readonly property AppRoot appRoot: window.appRoot
+        readonly property MainWindow mainWindow: window.mainWindow
+    }
+    // Calls `name` on the extras once built (by name: naming their type here would load their imports with
+    // this file). Returns what it returned, or undefined.
+    function callExtras(name) {
+        extras.wanted = true
+        const presence = extras.item
+        const call = presence ? presence[name] : undefined
+        return typeof call === "function" ? call.call(presence) : undefined
     }
     // Closing hides the window while the tray keeps it.
-    onClosing: (close) => { if (trayIcon.keepOnClose()) close.accepted = false }
+    onClosing: (close) => { if (window.callExtras("keepOnClose") === true) close.accepted = false }
     Shortcut {
         sequence: "Ctrl+Shift+M"
-        onActivated: trayIcon.toggleCompact()
+        onActivated: window.callExtras("toggleCompact")
     }
 
     WindowResizeEdges {

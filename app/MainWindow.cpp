@@ -7,9 +7,11 @@
 #include <QCursor>
 #include <QFutureWatcher>
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QWindow>
 
+#include <memory>
 #include <utility>
 
 MainWindow::MainWindow(PreferenceStore &store, QObject *parent)
@@ -44,6 +46,18 @@ void MainWindow::attach(QWindow *window)
         }
         emit windowStateChanged();
     });
+
+    // The first frame swapped: one connection, gone after it (the signal comes from the render thread).
+    if (auto *quickWindow = qobject_cast<QQuickWindow *>(window)) {
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(quickWindow, &QQuickWindow::frameSwapped, this, [this, connection] {
+            QObject::disconnect(*connection);
+            if (m_firstFrameShown)
+                return;
+            m_firstFrameShown = true;
+            emit firstFrameShownChanged();
+        }, Qt::QueuedConnection);
+    }
 
     window->setFlags((window->flags() & ~Qt::WindowType_Mask) | Qt::Window | Qt::FramelessWindowHint);
     if (QScreen *screen = window->screen()) {

@@ -25,6 +25,9 @@ class MainWindow : public QObject
     QML_UNCREATABLE("owned by the program's entry")
     Q_PROPERTY(bool maximized READ maximized NOTIFY windowStateChanged)
     Q_PROPERTY(bool fullScreen READ fullScreen NOTIFY windowStateChanged)
+    // The window has put its first frame on the screen. What the first frame does not show is built after
+    // it, so that the window appears as soon as it can.
+    Q_PROPERTY(bool firstFrameShown READ firstFrameShown NOTIFY firstFrameShownChanged)
 
 public:
     // `store` must be open before the window is shown; it outlives this object.
@@ -38,6 +41,7 @@ public:
     // resolution or of its scaling fits the window to the new work area.
     void attach(QWindow *window);
     [[nodiscard]] QWindow *window() const { return m_window; }
+    [[nodiscard]] bool firstFrameShown() const { return m_firstFrameShown; }
 
     // Places the window from the stored bounds (the restore within 3 s, else the defaults), then starts
     // remembering its geometry, shows it and gives it the focus. Returns at once; `shownAtStart` follows.
@@ -87,6 +91,7 @@ signals:
     void windowStateChanged();
     // showWindowAtStart has placed and shown the window.
     void shownAtStart();
+    void firstFrameShownChanged();
 
 private:
     QFuture<WindowBounds::Placement> readPlacement();
@@ -106,6 +111,7 @@ private:
     bool m_startPlacementSettled = false;
     bool m_maximizeOnShow = false;
     bool m_refitPending = false;
+    bool m_firstFrameShown = false;
     QMetaObject::Connection m_screenConnection;
     QMetaObject::Connection m_scaleConnection;
     Qt::WindowStates m_statesBeforeMinimize;

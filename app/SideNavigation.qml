@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Orlisk.Ui
 
 // The vertical strip of the three pages, laid out left to right inside in every language. The selected
@@ -34,7 +33,7 @@ Rectangle {
         Repeater {
             model: 3
 
-            AbstractButton {
+            PlainButton {
                 id: entry
 
                 required property int index
@@ -43,7 +42,6 @@ Rectangle {
                 objectName: "navEntry" + index
                 width: nav.width
                 height: 60
-                hoverEnabled: true
                 focusPolicy: Qt.TabFocus
                 checkable: false
                 checked: selected
@@ -75,7 +73,7 @@ Rectangle {
                             height: width
                             color: entry.selected ? Theme.accent : Theme.secondaryText
                         }
-                        Label {
+                        Text {
                             anchors.horizontalCenter: parent.horizontalCenter
                             visible: entry.selected
                             text: nav.labels[entry.index]
@@ -87,10 +85,11 @@ Rectangle {
                 }
 
                 // Only the entries that show no label need a tooltip.
-                ShellToolTip {
-                    x: nav.atRightEdge ? -implicitWidth - 4 : entry.width + 4
-                    y: (entry.height - implicitHeight) / 2
-                    visible: !entry.selected && (entry.hovered || entry.visualFocus)
+                ShellTip {
+                    target: entry
+                    placement: "beside"
+                    atLeft: nav.atRightEdge
+                    shown: !entry.selected && (entry.hovered || entry.visualFocus)
                     delay: entry.visualFocus ? 0 : 600
                     text: qsTr("%1 (%2)").arg(nav.labels[entry.index]).arg("Ctrl+" + (entry.index + 1))
                 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Orlisk.Settings
 import Orlisk.Ui
 
@@ -60,7 +59,7 @@ Rectangle {
             height: 20
             color: Theme.accent
         }
-        Label {
+        Text {
             objectName: "productName"
             anchors.verticalCenter: parent.verticalCenter
             text: LocalizedText.productName()

@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls
 import Orlisk.Ui
 
 // One window action of the title bar: a 46 x 44 area with its 16-unit glyph. Hovering fills it (grey, or
 // red for close) over 100 ms and turns the glyph white.
-AbstractButton {
+PlainButton {
     id: button
 
     // "minimize", "maximize" or "close"
@@ -16,11 +15,9 @@ AbstractButton {
 
     implicitWidth: 46
     implicitHeight: 44
-    hoverEnabled: true
     // Reached with Tab; a click does not take the focus from the page.
     focusPolicy: Qt.TabFocus
 
-    Accessible.role: Accessible.Button
     Accessible.name: toolTipText
 
     background: Item {
@@ -48,11 +45,10 @@ AbstractButton {
         }
     }
 
-    ShellToolTip {
-        // Below the bar: above it would leave the window.
-        y: button.height + 4
-        x: Math.min(0, (button.width - implicitWidth) / 2)
-        visible: button.hovered || button.visualFocus
+    // Below the bar: above it would leave the window.
+    ShellTip {
+        target: button
+        shown: button.hovered || button.visualFocus
         delay: button.visualFocus ? 0 : 600
         text: button.toolTipText
     }

@@ -2,21 +2,31 @@ import QtQuick
 
 // Builds the object of `url` only once `wanted` first turns true, and then keeps it: its types, and the
 // modules they import, load at that moment rather than with the file that holds the loader. The object is
-// given `host`, this loader, and binds to the host's own properties (declared where the loader is used).
+// given `properties` and, with `givesHost`, `host`: this loader, whose own properties (declared where the
+// loader is used) it can bind to.
 Loader {
     id: deferred
 
     property url url
     property bool wanted: false
+    property var properties: ({})
+    property bool givesHost: true
 
     property bool requested: false
+    property bool completed: false
 
     onWantedChanged: build()
-    Component.onCompleted: build()
+    Component.onCompleted: {
+        completed = true
+        build()
+    }
     function build() {
-        if (!wanted || requested)
+        if (!completed || !wanted || requested)
             return
         requested = true
-        setSource(url, { host: deferred })
+        const initial = Object.assign({}, properties)
+        if (givesHost)
+            initial.host = deferred
+        setSource(url, initial)
     }
 }

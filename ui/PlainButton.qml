@@ -3,7 +3,7 @@ import Orlisk.Ui
 
 // A button drawn with plain Qt Quick items, for what shows in the window's first frame: it needs no control
 // library, so the window appears without loading one. It behaves as the library's buttons do: a click (a
-// press and a release inside) or Space emits `clicked`; `pressed` and `hovered` follow the pointer and the
+// press and a release inside) or a press key (Space, Enter, Return, Select) emits `clicked`; `pressed` and `hovered` follow the pointer and the
 // key; `visualFocus` is true while the keyboard gave it the focus; a disabled button takes no input.
 // `background` fills the button and `contentItem` fills it inside `padding`, as the library places them.
 FocusItem {
@@ -65,15 +65,18 @@ FocusItem {
 
     onActiveFocusChanged: if (!activeFocus) keyDown = false
     onEnabledChanged: if (!enabled) keyDown = false
+    function isPressKey(key) {
+        return key === Qt.Key_Space || key === Qt.Key_Enter || key === Qt.Key_Return || key === Qt.Key_Select
+    }
     Keys.onPressed: event => {
-        if (event.key === Qt.Key_Space && event.modifiers === Qt.NoModifier) {
+        if (control.isPressKey(event.key) && (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier) {
             if (!event.isAutoRepeat)
                 control.keyDown = true
             event.accepted = true
         }
     }
     Keys.onReleased: event => {
-        if (event.key === Qt.Key_Space && !event.isAutoRepeat && control.keyDown) {
+        if (control.isPressKey(event.key) && !event.isAutoRepeat && control.keyDown) {
             control.keyDown = false
             control.click()
             event.accepted = true

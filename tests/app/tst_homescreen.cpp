@@ -243,8 +243,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(program.window));
         ThoughtList *thoughts = program.root->thoughts();
         FocusTimer *timer = program.root->focusTimer();
-        QObject *sheet = program.item("home")->findChild<QObject *>(QStringLiteral("jotSheet"));
-        QVERIFY(sheet);
+        // The sheet is built just after the window's first frame.
+        QObject *sheet = nullptr;
+        QTRY_VERIFY((sheet = program.item("home")->findChild<QObject *>(QStringLiteral("jotSheet"))));
         QVERIFY(!program.item("thoughtsChip")->isVisible());
         const auto typeText = [&](const char *text) {
             for (const char *c = text; *c; ++c)
@@ -515,8 +516,8 @@ private slots:
         // "?" opens the list of keys; Escape closes it and gives the focus back to the page.
         QTest::keyClick(program.window, Qt::Key_Question, Qt::ShiftModifier);
         QQuickItem *title = program.item("shortcutsTitle");
-        QObject *dialog = program.window->findChild<QObject *>(QStringLiteral("shortcutsDialog"));
-        QVERIFY(dialog);
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = program.window->findChild<QObject *>(QStringLiteral("shortcutsDialog"))));
         QTRY_VERIFY(dialog->property("opened").toBool());
         Q_UNUSED(title);
         QTest::keyClick(program.window, Qt::Key_Space); // the timer keys wait while the list is open

@@ -128,8 +128,8 @@ private slots:
 
         // J opens the jot sheet (whatever the layout types there, the field stays empty); Escape closes it
         // and keeps nothing.
-        QObject *jotSheet = findItem(window->contentItem(), QLatin1String("home"))->findChild<QObject *>(QStringLiteral("jotSheet"));
-        QVERIFY(jotSheet);
+        QObject *jotSheet = nullptr;
+        QTRY_VERIFY((jotSheet = findItem(window->contentItem(), QLatin1String("home"))->findChild<QObject *>(QStringLiteral("jotSheet"))));
         press(QString::number(keyJ));
         QTRY_VERIFY(jotSheet->property("opened").toBool());
         QObject *field = jotSheet->property("field").value<QObject *>();

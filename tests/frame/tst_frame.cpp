@@ -56,12 +56,8 @@ class FrameTest : public QObject
         return r;
     }
 
-    // The colour the frame paints under every page (the window clears to the same colour).
-    static QColor pageBackground(QQuickWindow *window)
-    {
-        auto *background = window->property("background").value<QQuickItem *>();
-        return background ? background->property("color").value<QColor>() : QColor();
-    }
+    // The colour under every page: the window clears to it.
+    static QColor pageBackground(QQuickWindow *window) { return window->color(); }
 
     static bool mirrored(QQuickItem *item)
     {

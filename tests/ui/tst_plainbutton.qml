@@ -58,25 +58,35 @@ Item {
 
         function test_clickAndSpace_data() {
             return [
-                { tag: "click", enabled: true, key: false, clicks: 1 },
-                { tag: "space", enabled: true, key: true, clicks: 1 },
-                { tag: "disabled click", enabled: false, key: false, clicks: 0 },
-                { tag: "disabled space", enabled: false, key: true, clicks: 0 },
+                { tag: "click", enabled: true, key: 0, clicks: 1 },
+                { tag: "space", enabled: true, key: Qt.Key_Space, clicks: 1 },
+                { tag: "return", enabled: true, key: Qt.Key_Return, clicks: 1 },
+                { tag: "enter", enabled: true, key: Qt.Key_Enter, clicks: 1 },
+                { tag: "disabled click", enabled: false, key: 0, clicks: 0 },
+                { tag: "disabled space", enabled: false, key: Qt.Key_Space, clicks: 0 },
             ]
         }
         function test_clickAndSpace(data) {
             const button = make({ enabled: data.enabled })
             button.forceActiveFocus()
             if (data.key) {
-                keyPress(Qt.Key_Space)
+                keyPress(data.key)
                 compare(button.pressed, data.enabled)
                 compare(clickedSpy.count, 0, "a press alone does not click")
-                keyRelease(Qt.Key_Space)
+                keyRelease(data.key)
             } else {
                 mouseClick(button)
             }
             compare(clickedSpy.count, data.clicks)
             compare(button.pressed, false)
+        }
+
+        function test_otherKeysAndModifiedKeysDoNotClick() {
+            const button = make()
+            button.forceActiveFocus()
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_Space, Qt.ControlModifier)
+            compare(clickedSpy.count, 0)
         }
 
         function test_pressThatLeavesDoesNotClick() {
