@@ -8,7 +8,7 @@ second; "animated" is the same window with one endless full-window animation. Th
 profile each time, on Qt Quick's OpenGL renderer ("Rendering: GPU") and on its software renderer
 ("Rendering: Software"), with the countdown started:
 
-  start-up    process start to the first rendered frame, the floor and the program's cases started one after
+  start-up    process start to the first painted frame, the floor and the program's cases started one after
               the other, the order rotated each round; the median of --rounds rounds (and the spread)
   memory      PSS and RSS 10 s after start (the stats and settings pages are built by then)
   CPU         share of one core over --cpu-seconds: counting with the dial breathing, counting with
@@ -31,7 +31,10 @@ import tempfile
 import threading
 import time
 
-FRAME_LOG = "qt.scenegraph.time.renderloop.debug=true"
+# The render loop logs every frame it ends, the renderer every scene it draws. The threaded OpenGL loop ends
+# one empty pass before its first drawn frame (no scene drawn, nothing swapped): the first painted frame is the
+# first one ended after the renderer has drawn.
+FRAME_LOG = "qt.scenegraph.time.renderloop.debug=true;qt.scenegraph.time.renderer.debug=true"
 
 
 def clock_ticks():
@@ -70,8 +73,14 @@ class Program:
         return self
 
     def _read(self):
+        drawn = False
         for line in self.proc.stderr:
-            if not self.first_frame.is_set() and "frame rendered" in line.lower():
+            if self.first_frame.is_set():
+                continue
+            lowered = line.lower()
+            if "time in renderer" in lowered:
+                drawn = True
+            elif drawn and "frame rendered" in lowered:
                 self.frame_at = time.monotonic()
                 self.first_frame.set()
 
