@@ -83,7 +83,10 @@ Item {
         function test_playToolTipAfterClick() {
             const f = makeScreen({})
             const play = item(f.screen, "playPauseButton")
+            // Built the first time the button is hovered or focused.
+            compare(play.toolTip, null)
             mouseMove(play, play.width / 2, play.height / 2)
+            verify(play.toolTip !== null)
             tryCompare(play.toolTip, "visible", true)
             compare(play.toolTip.text, "Start (Space)")
             mouseClick(play)
