@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Orlisk.Settings
 import Orlisk.Stats
 import Orlisk.Ui
@@ -22,34 +21,43 @@ Rectangle {
     color: Theme.surface
     radius: 16
     implicitWidth: 420
-    implicitHeight: content.implicitHeight + 2 * 16
+    implicitHeight: content.height + 2 * 16
 
     // The progress for a screen reader: "Daily Goal: 2.2 / 8h", and the goal-reached line once it shows.
     Accessible.role: Accessible.ProgressBar
     Accessible.name: qsTr("%1: %2").arg(goalTitle.text).arg(goalProgressText.text)
     Accessible.description: reached ? goalReachedLine.text : ""
 
-    ColumnLayout {
+    Column {
         id: content
-        anchors.fill: parent
-        anchors.margins: 16
+        x: 16
+        y: 16
+        width: card.width - 2 * 16
         spacing: 10
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 8
+        // The icon, the title taking the room left, and the progress at the far end.
+        Item {
+            width: parent.width
+            height: Math.max(20, goalTitle.implicitHeight, goalProgressText.implicitHeight)
 
             Icon {
+                id: goalIcon
                 objectName: "goalIcon"
-                Layout.preferredWidth: 20
-                Layout.preferredHeight: 20
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                width: 20
+                height: 20
                 name: card.reached ? "goal-reached" : "flag"
                 color: card.stateColor
             }
             Text {
                 id: goalTitle
                 objectName: "goalTitle"
-                Layout.fillWidth: true
+                anchors.left: goalIcon.right
+                anchors.leftMargin: 8
+                anchors.right: goalProgressText.left
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Daily Goal")
                 color: Theme.text
                 font.pixelSize: 14
@@ -59,6 +67,8 @@ Rectangle {
             Text {
                 id: goalProgressText
                 objectName: "goalProgressText"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
                 text: StatsText.goalProgressText(card.todayMinutes / 60, card.goalHours)
                 color: card.reached ? Theme.secondary : Theme.text
                 font.pixelSize: 14
@@ -68,8 +78,8 @@ Rectangle {
 
         Item {
             objectName: "goalBar"
-            Layout.fillWidth: true
-            Layout.preferredHeight: 8
+            width: parent.width
+            height: 8
 
             Rectangle {
                 anchors.fill: parent
@@ -92,7 +102,7 @@ Rectangle {
         Text {
             id: goalReachedLine
             objectName: "goalReachedLine"
-            Layout.fillWidth: true
+            width: parent.width
             visible: card.reached
             text: qsTr("Goal reached! Great work today.")
             color: Theme.secondary
