@@ -57,7 +57,8 @@ Rectangle {
                 anchors.leftMargin: 8
                 anchors.right: goalProgressText.left
                 anchors.rightMargin: 8
-                anchors.verticalCenter: parent.verticalCenter
+                // Centred on whole pixels, as a layout places it.
+                y: Math.round((parent.height - height) / 2)
                 text: qsTr("Daily Goal")
                 color: Theme.text
                 font.pixelSize: 14
@@ -68,7 +69,8 @@ Rectangle {
                 id: goalProgressText
                 objectName: "goalProgressText"
                 anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
+                y: Math.round((parent.height - height) / 2)
+                width: Math.ceil(implicitWidth)
                 text: StatsText.goalProgressText(card.todayMinutes / 60, card.goalHours)
                 color: card.reached ? Theme.secondary : Theme.text
                 font.pixelSize: 14
