@@ -11,5 +11,9 @@ ScrollBar {
     readonly property Flickable flickable: host.flickable
 
     objectName: "timerScrollBar"
-    Component.onCompleted: flickable.ScrollBar.vertical = bar
+    // On the flickable itself, where the attached bar is sized and placed (the loader made it its own child).
+    Component.onCompleted: {
+        bar.parent = flickable
+        flickable.ScrollBar.vertical = bar
+    }
 }
