@@ -9,6 +9,7 @@ import Orlisk.Ui
 // `showRequested(minutes)` to open it and hears `closed()`.
 Popup {
     id: dialog
+    objectName: "wellDoneDialog"
 
     required property var host
 
