@@ -262,6 +262,12 @@ shot hover-minimize-light-en light  en    hover:845,22 wait:1
 shot focus-keyboard-dark-en  dark   en    key:Tab key:Tab key:Tab key:Tab
 shot focus-close-light-ar    light  ar    key:shift+Tab key:shift+Tab key:shift+Tab key:shift+Tab
 shot tooltip-nav-dark-ar     dark   ar    hover:-38,146 wait:1
+# The timer's tooltips, built the first time their control is hovered.
+shot tooltip-play-light-en   light  en    hover:518,468 wait:1.5
+shot tooltip-play-dark-ar    dark   ar    hover:442,468 wait:1.5
+shot tooltip-reset-dark-en   dark   en    hover:421,468 wait:1.5
+shot tooltip-mode-light-ar   light  ar    hover:368,81 wait:1.5
+shot tooltip-jot-dark-en     dark   en    hover:519,582 wait:1.5
 shot home-dark-en-200        dark   en    scale:2
 shot home-light-ar-150       light  ar    scale:1.5 nav:1
 shot timer-goal-open-light-en  light  en    work:0=200

@@ -21,22 +21,21 @@ Rectangle {
     color: Theme.surface
     radius: 16
     implicitWidth: 420
-    implicitHeight: content.implicitHeight + 2 * 16
+    implicitHeight: content.height + 2 * 16
 
     // The progress for a screen reader: "Daily Goal: 2.2 / 8h", and the goal-reached line once it shows.
     Accessible.role: Accessible.ProgressBar
     Accessible.name: qsTr("%1: %2").arg(goalTitle.text).arg(goalProgressText.text)
     Accessible.description: reached ? goalReachedLine.text : ""
 
-    // Plain positioners rather than layouts: the card shows in the window's first frame.
     Column {
         id: content
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: 16
+        x: 16
+        y: 16
+        width: card.width - 2 * 16
         spacing: 10
 
+        // The icon, the title taking the room left, and the progress at the far end.
         Item {
             width: parent.width
             height: Math.max(20, goalTitle.implicitHeight, goalProgressText.implicitHeight)
@@ -58,7 +57,8 @@ Rectangle {
                 anchors.leftMargin: 8
                 anchors.right: goalProgressText.left
                 anchors.rightMargin: 8
-                anchors.verticalCenter: parent.verticalCenter
+                // Centred on whole pixels, as a layout places it.
+                y: Math.round((parent.height - height) / 2)
                 text: qsTr("Daily Goal")
                 color: Theme.text
                 font.pixelSize: 14
@@ -69,7 +69,8 @@ Rectangle {
                 id: goalProgressText
                 objectName: "goalProgressText"
                 anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
+                y: Math.round((parent.height - height) / 2)
+                width: Math.ceil(implicitWidth)
                 text: StatsText.goalProgressText(card.todayMinutes / 60, card.goalHours)
                 color: card.reached ? Theme.secondary : Theme.text
                 font.pixelSize: 14

@@ -35,10 +35,10 @@ AbstractButton {
         }
     }
 
-    ThoughtsToolTip {
+    ThoughtsTip {
         target: button
         action: button.toolTip
-        visible: button.hovered || button.visualFocus
+        shown: button.hovered || button.visualFocus
         delay: button.visualFocus ? 0 : 600
     }
 }

@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Controls
 import Orlisk.Ui
 
 // A text button without fill: the label in `color`, a light fill under the pointer, an icon when named.
-AbstractButton {
+PlainButton {
     id: button
 
     property color color: Theme.accent
@@ -11,10 +10,6 @@ AbstractButton {
 
     implicitHeight: 40
     implicitWidth: contentItem.implicitWidth + 28
-    focusPolicy: Qt.StrongFocus
-    hoverEnabled: true
-    Accessible.role: Accessible.Button
-    Accessible.name: text
 
     background: Rectangle {
         radius: height / 2

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Orlisk.Thoughts
 import Orlisk.Ui
 
@@ -28,26 +27,23 @@ Item {
             text: qsTr("Jot a thought")
             iconName: "edit"
             onClicked: row.jotRequested()
-            ThoughtsToolTip {
+            ThoughtsTip {
                 target: jotButton
                 action: jotButton.text
                 key: "J"
-                visible: jotButton.hovered || jotButton.visualFocus
+                shown: jotButton.hovered || jotButton.visualFocus
                 delay: jotButton.visualFocus ? 0 : 600
             }
         }
 
-        AbstractButton {
+        PlainButton {
             id: chip
             objectName: "thoughtsChip"
             anchors.verticalCenter: parent.verticalCenter
             visible: row.thoughts.count > 0
             implicitHeight: 30
             implicitWidth: contentItem.implicitWidth + 20
-            focusPolicy: Qt.StrongFocus
-            hoverEnabled: true
             text: String(row.thoughts.count)
-            Accessible.role: Accessible.Button
             Accessible.name: qsTr("Thoughts for later") + ": " + row.thoughts.count
             onClicked: row.pageRequested()
 
@@ -81,10 +77,10 @@ Item {
                     }
                 }
             }
-            ThoughtsToolTip {
+            ThoughtsTip {
                 target: chip
                 action: qsTr("Thoughts for later")
-                visible: chip.hovered || chip.visualFocus
+                shown: chip.hovered || chip.visualFocus
                 delay: chip.visualFocus ? 0 : 600
             }
         }

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQml
 import QtQuick
-import QtQuick.Controls
 import Orlisk.Settings
 import Orlisk.Timer
 import Orlisk.Ui
@@ -36,14 +35,10 @@ Item {
     }
 
     // A text button of the bar.
-    component BarButton: AbstractButton {
+    component BarButton: PlainButton {
         id: button
         height: 36
-        width: Math.max(72, implicitContentWidth + 28)
-        focusPolicy: Qt.StrongFocus
-        hoverEnabled: true
-        Accessible.role: Accessible.Button
-        Accessible.name: text
+        width: Math.max(72, contentItem.implicitWidth + 28)
         background: Rectangle {
             radius: height / 2
             color: button.pressed ? PhaseColors.withAlpha(Theme.accent, 0.18)

@@ -1,19 +1,14 @@
 import QtQml
 import QtQuick
-import QtQuick.Controls
 import Orlisk.Ui
 
 // The grey "Just 5 minutes" text button with its icon.
-AbstractButton {
+PlainButton {
     id: button
 
     implicitWidth: contentItem.implicitWidth + 32
     implicitHeight: 40
-    focusPolicy: Qt.StrongFocus
-    hoverEnabled: true
     text: qsTr("Just 5 minutes")
-    Accessible.role: Accessible.Button
-    Accessible.name: text
 
     background: Rectangle {
         radius: height / 2

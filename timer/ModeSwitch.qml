@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQml
 import QtQuick
 import Orlisk.Timer
-import QtQuick.Controls
 import Orlisk.Settings
 import Orlisk.Ui
 
@@ -50,7 +49,7 @@ Item {
         Repeater {
             model: [false, true]
 
-            AbstractButton {
+            PlainButton {
                 id: segment
 
                 required property bool modelData
@@ -59,8 +58,6 @@ Item {
                 objectName: segment.modelData ? "modeOpen" : "modePomodoro"
                 width: parent.width / 2
                 height: parent.height
-                focusPolicy: Qt.StrongFocus
-                hoverEnabled: true
                 text: segment.modelData ? qsTr("Open session") : qsTr("Pomodoro")
                 checkable: false
                 Accessible.role: Accessible.RadioButton
@@ -68,12 +65,12 @@ Item {
                 Accessible.checked: selected
                 onClicked: modeSwitch.choose(segment.modelData)
 
-                ButtonToolTip {
+                ButtonTip {
                     target: segment
                     side: segment.modelData ? "trailing" : "leading"
                     action: segment.text
                     key: segment.modelData ? "2" : "1"
-                    visible: segment.hovered || segment.visualFocus
+                    shown: segment.hovered || segment.visualFocus
                     delay: segment.visualFocus ? 0 : 600
                 }
 

@@ -1,10 +1,9 @@
 import QtQml
 import QtQuick
-import QtQuick.Controls
 import Orlisk.Ui
 
 // The large round play/pause button in the phase colour, with a soft glow. The icon change cross-fades.
-AbstractButton {
+PlainButton {
     id: button
 
     required property bool running
@@ -12,16 +11,12 @@ AbstractButton {
 
     implicitWidth: 80
     implicitHeight: 80
-    focusPolicy: Qt.StrongFocus
-    hoverEnabled: true
     text: running ? qsTr("Pause") : qsTr("Start")
-    Accessible.role: Accessible.Button
-    Accessible.name: text
-    // Its own tooltip, bound to the action it does now, below the button.
-    readonly property alias toolTip: tip
+    // Its own tooltip, bound to the action it does now; none until the button was first hovered or focused.
+    readonly property QtObject toolTip: tip.item
     // The distance from the button to its tooltip: the control row sets it past its trailing button.
     property real tipGap: 8
-    ButtonToolTip {
+    ButtonTip {
         id: tip
         objectName: "playPauseToolTip"
         target: button
@@ -30,7 +25,7 @@ AbstractButton {
         gap: button.tipGap
         action: button.text
         key: qsTr("Space")
-        visible: button.hovered || button.visualFocus
+        shown: button.hovered || button.visualFocus
         delay: button.visualFocus ? 0 : 500
     }
 

@@ -1,6 +1,5 @@
 import QtQml
 import QtQuick
-import QtQuick.Controls
 import Orlisk.Ui
 
 // A small round grey button with a grey icon, its tooltip and accessible name. While not `active` it is
@@ -26,23 +25,20 @@ Item {
     HoverHandler {
         id: hover
     }
-    ButtonToolTip {
+    ButtonTip {
         target: root
         side: root.toolTipSide
         action: root.toolTip
         key: root.shortcutKey
-        visible: root.toolTip.length > 0 && (hover.hovered || button.visualFocus)
+        shown: root.toolTip.length > 0 && (hover.hovered || button.visualFocus)
         delay: button.visualFocus ? 0 : 500
     }
 
-    AbstractButton {
+    PlainButton {
         id: button
         anchors.fill: parent
         enabled: root.active
-        focusPolicy: Qt.StrongFocus
-        hoverEnabled: true
-        Accessible.role: Accessible.Button
-        Accessible.name: root.toolTip
+        text: root.toolTip
         onClicked: root.clicked()
 
         background: Rectangle {

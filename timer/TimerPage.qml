@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQml
 import QtQuick
 import Orlisk.Timer
-import QtQuick.Controls
 import Orlisk.Settings
 import Orlisk.Stats
 import Orlisk.Ui
@@ -105,7 +104,6 @@ FocusScope {
         contentHeight: Math.max(height, column.height + 32)
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        ScrollBar.vertical: ScrollBar { objectName: "timerScrollBar" }
 
         Column {
             id: column
@@ -242,6 +240,17 @@ FocusScope {
                 }
             }
         }
+    }
+
+    // The scroll bar shows only while the pointer is over a page that scrolls, or while it moves: built then.
+    HoverHandler {
+        id: pageHover
+    }
+    Deferred {
+        objectName: "timerScrollBarPlace"
+        readonly property Flickable flickable: flick
+        wanted: column.height + 32 > flick.height && (pageHover.hovered || flick.moving)
+        url: Qt.resolvedUrl("PageScrollBar.qml")
     }
 
     AwayBar {

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQml
 import QtQuick
-import QtQuick.Controls
 import Orlisk.Timer
 import Orlisk.Settings
 import Orlisk.Stats
@@ -34,7 +33,8 @@ FocusScope {
 
     readonly property bool showsPhaseEnd: timer.phaseEndPending
     readonly property alias snackBar: snackBar
-    readonly property alias wellDoneDialog: wellDoneDialog
+    // The "Well done" dialog; none until it first had to show.
+    readonly property QtObject wellDoneDialog: wellDone.item
 
     // The finish flow of an open session: once the timer has finished the session, what it says decides: a
     // stored record plays the finish sound and opens "Well done" with the record's minutes, no record only
@@ -90,7 +90,8 @@ FocusScope {
                 const play = screen.sound ? screen.sound["playFinish"] : undefined
                 if (typeof play === "function")
                     play.call(screen.sound, screen.controller.settings.soundEnabled)
-                wellDoneDialog.show(minutes)
+                wellDone.wanted = true
+                wellDone.showRequested(minutes)
             } else {
                 screen.showMessage(qsTr("Less than a minute, so nothing was saved."), 3000)
             }
@@ -106,44 +107,60 @@ FocusScope {
         visible: screen.paintsBackground
     }
 
-    // Holds the page showing: the page of `phaseEndPending`, built afresh each time the face changes, with
-    // no transition (a StackView rather than a Loader: this Qt's Loader cannot build a component bound to its
-    // file).
-    StackView {
+    // Holds the page showing: the page of `phaseEndPending`, built afresh from its file each time the face
+    // changes, with no transition. By file rather than by component, since this Qt's Loader cannot build a
+    // component bound to this file; and so the end-of-phase page, with what it loads, is built only when a
+    // phase end waits.
+    Loader {
         id: pageHost
         objectName: "pageHost"
         anchors.fill: parent
         focus: true
-        readonly property Item page: currentItem
-        readonly property Component pageComponent: screen.showsPhaseEnd ? phaseEndComponent : timerPageComponent
-        onPageComponentChanged: replace(null, pageComponent, {}, StackView.Immediate)
-        Component.onCompleted: replace(null, pageComponent, {}, StackView.Immediate)
-    }
-
-    Component {
-        id: timerPageComponent
-        TimerPage {
-            objectName: "timerPage"
-            focus: true
-            timer: screen.timer
-            controller: screen.controller
-            thoughtsRow: screen.thoughtsRow
-            sessionLog: screen.sessionLog
-            awayWatch: screen.awayWatch
-            // A snack bar showing keeps its place clear, so that it covers none of the page.
-            bottomReserve: snackBar.shown ? snackBar.height + snackBar.anchors.bottomMargin + 8 : 0
-            onMessage: (text, milliseconds) => screen.showMessage(text, milliseconds)
-            onFinishRequested: screen.finishOpenSession()
+        readonly property Item page: item as Item
+        readonly property bool phaseEnd: screen.showsPhaseEnd
+        onPhaseEndChanged: build()
+        Component.onCompleted: build()
+        function build() {
+            if (phaseEnd) {
+                setSource(Qt.resolvedUrl("PhaseEndPage.qml"), {
+                    objectName: "phaseEndPage",
+                    focus: true,
+                    timer: screen.timer,
+                    controller: screen.controller,
+                })
+            } else {
+                setSource(Qt.resolvedUrl("TimerPage.qml"), {
+                    objectName: "timerPage",
+                    focus: true,
+                    timer: screen.timer,
+                    controller: screen.controller,
+                    thoughtsRow: screen.thoughtsRow,
+                    sessionLog: screen.sessionLog,
+                    awayWatch: screen.awayWatch,
+                })
+            }
         }
     }
 
-    Component {
-        id: phaseEndComponent
-        PhaseEndPage {
-            objectName: "phaseEndPage"
-            focus: true
-            timer: screen.timer
-            controller: screen.controller
+    // What the page is given follows the screen's own properties.
+    Binding { target: pageHost.item; property: "timer"; value: screen.timer }
+    Binding { target: pageHost.item; property: "controller"; value: screen.controller }
+    Binding { target: pageHost.item as TimerPage; property: "thoughtsRow"; value: screen.thoughtsRow }
+    Binding { target: pageHost.item as TimerPage; property: "sessionLog"; value: screen.sessionLog }
+    Binding { target: pageHost.item as TimerPage; property: "awayWatch"; value: screen.awayWatch }
+    // A snack bar showing keeps its place clear, so that it covers none of the page.
+    Binding {
+        target: pageHost.item as TimerPage
+        property: "bottomReserve"
+        value: snackBar.shown ? snackBar.height + snackBar.anchors.bottomMargin + 8 : 0
+    }
+    Connections {
+        target: pageHost.item as TimerPage
+        function onMessage(text, milliseconds) {
+            screen.showMessage(text, milliseconds)
+        }
+        function onFinishRequested() {
+            screen.finishOpenSession()
         }
     }
 
@@ -157,10 +174,14 @@ FocusScope {
         z: 2
     }
 
-    WellDoneDialog {
-        id: wellDoneDialog
-        objectName: "wellDoneDialog"
-        todayMinutes: screen.todayMinutes
+    // Built the first time it must show.
+    Deferred {
+        id: wellDone
+        objectName: "wellDonePlace"
+        readonly property int todayMinutes: screen.todayMinutes
+        signal showRequested(int minutes)
+        signal closed()
         onClosed: pageHost.forceActiveFocus()
+        url: Qt.resolvedUrl("WellDoneDialog.qml")
     }
 }

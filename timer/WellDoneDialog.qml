@@ -4,14 +4,19 @@ import QtQuick.Controls
 import Orlisk.Ui
 
 // Shown after an open session of at least one whole minute was finished: what it added, and today's total.
-// Modal; OK, Esc or a tap beside it closes it.
+// Modal; OK, Esc or a tap beside it closes it. It is built through a Deferred the first time it must show,
+// so that the control library loads only then; `host` is that loader and gives `todayMinutes`, emits
+// `showRequested(minutes)` to open it and hears `closed()`.
 Popup {
     id: dialog
+    objectName: "wellDoneDialog"
+
+    required property var host
 
     // Minutes of the finished session.
     property int minutes: 0
     // Today's total from the session log, the finished session included.
-    property int todayMinutes: 0
+    readonly property int todayMinutes: host.todayMinutes
 
     readonly property string focusText: TimerFormat.focusGained(minutes)
     readonly property string todayLine: qsTr("Today so far: %1").arg(TimerFormat.todayText(todayMinutes))
@@ -20,6 +25,14 @@ Popup {
         dialog.minutes = finishedMinutes
         dialog.open()
     }
+
+    Connections {
+        target: dialog.host
+        function onShowRequested(finishedMinutes) {
+            dialog.show(finishedMinutes)
+        }
+    }
+    onClosed: host.closed()
 
     parent: Overlay.overlay
     anchors.centerIn: parent

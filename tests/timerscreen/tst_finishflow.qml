@@ -28,7 +28,8 @@ Item {
             // Inert: a tap neither finishes nor says anything.
             mouseClick(finish)
             compare(f.screen.snackBar.text, "")
-            compare(f.screen.wellDoneDialog.opened, false)
+            // The dialog is built only the first time it must show.
+            compare(f.screen.wellDoneDialog, null)
         }
 
         function test_longOpenSessionShowsHours() {
@@ -63,7 +64,7 @@ Item {
             compare(f.timer.running, false)
             compare(f.timer.openElapsedSeconds, 0)
             const dialog = f.screen.wellDoneDialog
-            compare(dialog.opened || dialog.visible, data.dialog)
+            compare(dialog !== null && (dialog.opened || dialog.visible), data.dialog)
             if (data.dialog) {
                 compare(f.rig.recordedSeconds, data.seconds)
                 compare(dialog.focusText, data.focus)

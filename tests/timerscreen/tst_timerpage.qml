@@ -83,7 +83,10 @@ Item {
         function test_playToolTipAfterClick() {
             const f = makeScreen({})
             const play = item(f.screen, "playPauseButton")
+            // Built the first time the button is hovered or focused.
+            compare(play.toolTip, null)
             mouseMove(play, play.width / 2, play.height / 2)
+            verify(play.toolTip !== null)
             tryCompare(play.toolTip, "visible", true)
             compare(play.toolTip.text, "Start (Space)")
             mouseClick(play)
@@ -98,6 +101,34 @@ Item {
             const tip = play.toolTip.contentItem.mapToItem(f.screen, 0, 0)
             const skipAt = skip.mapToItem(f.screen, 0, 0)
             verify(tip.x >= skipAt.x + skip.width, "tooltip at " + tip.x + ", skip button ends at " + (skipAt.x + skip.width))
+        }
+
+        // A page too low for its content scrolls: its scroll bar is built once the pointer is over the page,
+        // stands along the page's trailing edge and shows while the page moves.
+        function test_lowPageScrolls_data() {
+            return [{ tag: "left to right", lang: 0 }, { tag: "right to left", lang: 1 }]
+        }
+        function test_lowPageScrolls(data) {
+            const f = makeScreen({ lang: data.lang })
+            f.screen.LayoutMirroring.enabled = data.lang === 1
+            f.screen.LayoutMirroring.childrenInherit = true
+            f.screen.height = 180
+            // The pointer away from the page, below it.
+            mouseMove(root, root.width / 2, root.height - 10)
+            const flick = item(f.screen, "timerFlickable")
+            tryVerify(() => flick.contentHeight > flick.height)
+            compare(findChild(f.screen, "timerScrollBar"), null)
+
+            mouseMove(flick, flick.width / 2, flick.height / 2)
+            const bar = item(f.screen, "timerScrollBar")
+            compare(bar.parent, flick)
+            compare(bar.height, flick.height)
+            compare(bar.x, data.lang === 1 ? 0 : flick.width - bar.width)
+            compare(bar.active, false)
+
+            mouseWheel(flick, flick.width / 2, flick.height / 2, 0, -120)
+            tryVerify(() => flick.contentY > 0)
+            tryVerify(() => bar.active && bar.position > 0)
         }
     }
 }

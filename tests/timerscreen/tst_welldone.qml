@@ -50,6 +50,14 @@ Item {
             else
                 mouseClick(item(dialog.contentItem, "wellDoneOk"))
             tryCompare(dialog, "visible", false)
+
+            // The dialog built the first time is the one that opens again, with the next session's minutes.
+            f.timer.start()
+            f.rig.tick(185)
+            f.screen.finishOpenSession()
+            compare(f.screen.wellDoneDialog, dialog)
+            tryCompare(dialog, "opened", true)
+            compare(dialog.focusText, "+3 min of focus")
         }
     }
 }
