@@ -10,7 +10,7 @@ profile each time, on Qt Quick's OpenGL renderer ("Rendering: GPU") and on its s
 
   start-up    process start to the first painted frame, the floor and the program's cases started one after
               the other, the order rotated each round; the median of --rounds rounds (and the spread)
-  memory      PSS and RSS 10 s after start (the stats and settings pages are built by then)
+  memory      PSS, RSS and USS 10 s after start (the stats and settings pages are built by then)
   CPU         share of one core over --cpu-seconds: counting with the dial breathing, counting with
               "Animations: Reduced", minimised while counting, and hidden in the tray while counting
               (with a tray host of its own on a private session bus; also the wake-ups a second)
@@ -48,13 +48,16 @@ def cpu_seconds(pid):
 
 
 def memory_kib(pid):
+    """PSS, RSS and USS (the pages no other process maps) in KiB. PSS splits each shared page between the
+    processes that map it, so it moves with whatever else runs on the machine (another program drawing
+    with llvmpipe halves this one's share of the 36 MiB of libLLVM); USS does not."""
     found = {}
     with open(f"/proc/{pid}/smaps_rollup") as f:
         for line in f:
             key = line.split(":")[0]
-            if key in ("Pss", "Rss"):
+            if key in ("Pss", "Rss", "Private_Clean", "Private_Dirty"):
                 found[key] = int(line.split()[1])
-    return found.get("Pss", 0), found.get("Rss", 0)
+    return found.get("Pss", 0), found.get("Rss", 0), found.get("Private_Clean", 0) + found.get("Private_Dirty", 0)
 
 
 class Program:
@@ -212,7 +215,7 @@ def main():
             p = program(kind).start()
             p.startup_ms()
             time.sleep(10)
-            r[f"{kind} pss"], r[f"{kind} rss"] = memory_kib(p.proc.pid)
+            r[f"{kind} pss"], r[f"{kind} rss"], r[f"{kind} uss"] = memory_kib(p.proc.pid)
             r[f"{kind} cpu"] = p.cpu_percent(args.cpu_seconds)
             p.stop()
 
@@ -221,7 +224,7 @@ def main():
             p = program(kind).start()
             p.startup_ms()
             time.sleep(10)
-            r[f"{kind} pss"], r[f"{kind} rss"] = memory_kib(p.proc.pid)
+            r[f"{kind} pss"], r[f"{kind} rss"], r[f"{kind} uss"] = memory_kib(p.proc.pid)
             wid = p.window_id()
             p.xdotool("windowactivate", "--sync", wid)
             time.sleep(0.5)
@@ -260,7 +263,7 @@ def main():
             elapsed = time.monotonic() - t0
             r["tray ui wakeups"] = main_switches / elapsed
             r["tray wakeups"] = all_switches / elapsed
-            r["tray pss"], r["tray rss"] = memory_kib(p.proc.pid)
+            r["tray pss"], r["tray rss"], r["tray uss"] = memory_kib(p.proc.pid)
             p.stop()
         finally:
             host.terminate()
@@ -285,10 +288,11 @@ def main():
         lo, hi = r[f"{kind} startup spread"]
         line(f"{kind} ({lo:.0f}-{hi:.0f} ms)", r[f"{kind} startup"], "ms", r[f"{kind} startup"] / floor_ms,
              "the floor")
-    print("memory 10 s after start (PSS, RSS):")
+    print("memory 10 s after start (PSS, RSS, USS: the pages only this process maps):")
     for kind in ("floor", "gl", "software"):
         line(f"{kind} PSS", r[f"{kind} pss"] / 1024, "MiB", r[f"{kind} pss"] / r["floor pss"], "the floor")
         line(f"{kind} RSS", r[f"{kind} rss"] / 1024, "MiB", r[f"{kind} rss"] / r["floor rss"], "the floor")
+        line(f"{kind} USS", r[f"{kind} uss"] / 1024, "MiB", r[f"{kind} uss"] / r["floor uss"], "the floor")
     print(f"CPU, share of one core over {args.cpu_seconds:.0f} s:")
     line("floor, counting (1 frame a second)", r["floor cpu"], "%")
     line("floor, endless animation", r["animated cpu"], "%")
