@@ -31,7 +31,8 @@ ToolTip {
     text: key.length > 0 ? qsTr("%1 (%2)").arg(action).arg(key) : action
     x: side === "below" ? (target.width - width) / 2 : atLeft ? -width - gap : target.width + gap
     y: side === "below" ? target.height + 8 : (target.height - height) / 2
-    visible: host.shown
+    // Bound once built, so that the delay is in place when the first hover asks for the tooltip.
+    Component.onCompleted: visible = Qt.binding(() => tip.host.shown)
     delay: host.delay
     // White text on the style's dark grey, whatever the frame's foreground is.
     Material.foreground: "#FFFFFF"

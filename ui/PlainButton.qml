@@ -19,7 +19,8 @@ FocusItem {
     property Item contentItem: null
     property real padding: 0
 
-    readonly property bool pressed: pointer.pressed || keyDown
+    // Like the library's buttons: a pointer press shows only while the pointer is over the button.
+    readonly property bool pressed: pointer.containsPress || keyDown
     readonly property bool down: pressed
     readonly property bool hovered: hoverEnabled && enabled && pointer.containsMouse
     property bool keyDown: false
