@@ -26,10 +26,6 @@ Window {
     readonly property bool resolvedDark: settings.themeMode === AppThemeMode.Dark
                                          || (settings.themeMode === AppThemeMode.System && appRoot.systemDark)
 
-    // The interface language's locale.
-    readonly property string localeName: settings.langCode
-    readonly property var locale: Qt.locale(localeName)
-
     Component.onCompleted: {
         Theme.dark = resolvedDark
         Theme.animated = true

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <memory>
@@ -47,16 +48,19 @@ void MainWindow::attach(QWindow *window)
         emit windowStateChanged();
     });
 
-    // The first frame swapped: one connection, gone after it (the signal comes from the render thread).
+    // The first frame swapped: one connection, gone after it (the signal comes from the render thread). A
+    // window that draws no frame for a while (started minimised, say) gets the rest built all the same.
     if (auto *quickWindow = qobject_cast<QQuickWindow *>(window)) {
         auto connection = std::make_shared<QMetaObject::Connection>();
         *connection = connect(quickWindow, &QQuickWindow::frameSwapped, this, [this, connection] {
             QObject::disconnect(*connection);
-            if (m_firstFrameShown)
-                return;
-            m_firstFrameShown = true;
-            emit firstFrameShownChanged();
+            markFirstFrameShown();
         }, Qt::QueuedConnection);
+        QTimer::singleShot(firstFrameWaitMs, this, [this] {
+            if (!m_firstFrameShown)
+                qCInfo(lcApp) << "no frame drawn within" << firstFrameWaitMs << "ms; building the rest of the window";
+            markFirstFrameShown();
+        });
     }
 
     window->setFlags((window->flags() & ~Qt::WindowType_Mask) | Qt::Window | Qt::FramelessWindowHint);
@@ -221,6 +225,14 @@ void MainWindow::finishShowAtStart()
     // come after this: until the window leaves the state start-up gave it, they store nothing.
     m_placed = Placed{maximizing, m_window->geometry()};
     emit shownAtStart();
+}
+
+void MainWindow::markFirstFrameShown()
+{
+    if (m_firstFrameShown)
+        return;
+    m_firstFrameShown = true;
+    emit firstFrameShownChanged();
 }
 
 void MainWindow::attachBoundsSaver()

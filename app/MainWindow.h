@@ -86,6 +86,8 @@ public:
 
     // How long the geometry must stay still before a move or resize counts as ended.
     static constexpr int settleMs = 300;
+    // How long the window waits for its first frame before it builds what that frame does not show anyway.
+    static constexpr int firstFrameWaitMs = 2000;
 
 signals:
     void windowStateChanged();
@@ -99,6 +101,7 @@ private:
     void applyDefaultsSafely();
     void finishShowAtStart();
     void attachBoundsSaver();
+    void markFirstFrameShown();
     void showActive();
     [[nodiscard]] QScreen *screenUnderPointer() const;
     void watchScreen(QScreen *screen);

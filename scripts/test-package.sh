@@ -109,6 +109,22 @@ if ! grep -q -i 'frame rendered' "$work/app.log"; then
     grep -v -E 'QQmlImport|qt.scenegraph' "$work/app.log" | tail -20 >&2
     fail "no first frame within 15 s"
 fi
+# What the first frame does not show (the tray icon, the other pages, the sheets) is built after it: wait
+# until no further QML module has been read for a second (at most 15 s).
+modules_read() { grep -c 'qmldir' "$work/app.log" || true; }
+read_before=$(modules_read)
+still=0
+for _ in $(seq 300); do
+    sleep 0.05
+    read_now=$(modules_read)
+    if [ "$read_now" = "$read_before" ]; then
+        still=$((still + 1))
+        [ "$still" -ge 20 ] && break
+    else
+        still=0
+        read_before=$read_now
+    fi
+done
 pid=$app_pid
 grep -o '/[^ ]*' "/proc/$pid/maps" | sort -u >"$work/mapped"
 grep -oE '"?/usr/lib/[^" ]*/qt6/qml/[^" ]*qmldir' "$work/app.log" | tr -d '"' | sort -u >"$work/qmldirs"

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -145,6 +146,33 @@ private slots:
             QTRY_VERIFY(!mainWindow.maximized());
         }
         QTRY_COMPARE(window.geometry(), geometry);
+    }
+
+    // What the first frame does not show is built once that frame is on the screen: the flag follows the
+    // first swapped frame; a window that draws none (never shown here, as one started minimised) gets it
+    // after a wait all the same.
+    void firstFrameShown()
+    {
+        PreferenceStore store(prefsPath());
+        openNow(store);
+
+        QQuickWindow drawn;
+        drawn.resize(200, 100);
+        MainWindow drawnService(store);
+        drawnService.attach(&drawn);
+        QSignalSpy swapped(&drawn, &QQuickWindow::frameSwapped);
+        QVERIFY(!drawnService.firstFrameShown());
+        drawn.show();
+        QVERIFY(swapped.wait());
+        // With the frame, not with the wait (a quarter of it is a wide margin for one queued call).
+        QTRY_VERIFY_WITH_TIMEOUT(drawnService.firstFrameShown(), MainWindow::firstFrameWaitMs / 4);
+
+        QQuickWindow undrawn;
+        MainWindow undrawnService(store);
+        undrawnService.attach(&undrawn);
+        QTest::qWait(200);
+        QVERIFY(!undrawnService.firstFrameShown());
+        QTRY_VERIFY_WITH_TIMEOUT(undrawnService.firstFrameShown(), MainWindow::firstFrameWaitMs * 3);
     }
 
     // Placing and showing the window at start stores nothing, whatever was stored: the file is not written
@@ -327,6 +355,8 @@ int main(int argc, char *argv[])
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
 
+    // Frames drawn on the processor, which the offscreen platform can show.
+    qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication app(argc, argv);
     MainWindowTest test;
     return QTest::qExec(&test, argc, argv);

@@ -72,24 +72,21 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("rightToLeft");
         QTest::addColumn<QString>("frameTitle");
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("fresh user") << QString() << false << "Orlisk Focus" << "en_US";
-        QTest::newRow("arabic") << R"({"lang":"ar"})" << true << "أورليسك فوكس" << "ar_EG";
-        QTest::newRow("older arabic flag") << R"({"isArabic":true})" << true << "أورليسك فوكس" << "ar_EG";
-        QTest::newRow("french") << R"({"lang":"fr"})" << false << "Orlisk Focus" << "fr_FR";
+        QTest::newRow("fresh user") << QString() << false << "Orlisk Focus";
+        QTest::newRow("arabic") << R"({"lang":"ar"})" << true << "أورليسك فوكس";
+        QTest::newRow("older arabic flag") << R"({"isArabic":true})" << true << "أورليسك فوكس";
+        QTest::newRow("french") << R"({"lang":"fr"})" << false << "Orlisk Focus";
     }
     void languageSetsDirectionAndTitle()
     {
         QFETCH(QString, stored);
         QFETCH(bool, rightToLeft);
         QFETCH(QString, frameTitle);
-        QFETCH(QString, locale);
         auto app = start(stored);
         QVERIFY(app && app->frame);
         QCOMPARE(mirrored(app->frame), rightToLeft);
         QCOMPARE(app->window->property("frameTitle").toString(), frameTitle);
         QCOMPARE(app->window->title(), QString("Orlisk Focus")); // the system title never changes
-        QCOMPARE(app->window->property("locale").value<QLocale>().name().left(2), locale.left(2));
     }
 
     void changingTheLanguageRebuildsTheFrame()
