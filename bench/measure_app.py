@@ -48,9 +48,10 @@ def cpu_seconds(pid):
 
 
 def memory_kib(pid):
-    """PSS, RSS and USS (the pages no other process maps) in KiB. PSS splits each shared page between the
-    processes that map it, so it moves with whatever else runs on the machine (another program drawing
-    with llvmpipe halves this one's share of the 36 MiB of libLLVM); USS does not."""
+    """PSS, RSS and USS in KiB. PSS splits each shared page between the processes that map it; USS counts
+    the pages no other process maps (what ending the process would free). Both move with whatever else runs
+    on the machine: another program drawing with llvmpipe halves this one's share of the 36 MiB of libLLVM
+    in PSS and takes those pages out of its USS."""
     found = {}
     with open(f"/proc/{pid}/smaps_rollup") as f:
         for line in f:
