@@ -5,6 +5,9 @@
 #
 # Usage: scripts/fuzz.sh [seconds per target, default 20] [target ...]
 #   FUZZ_JOBS=N   run N fuzzing processes per target (libFuzzer -jobs/-workers), default 1
+#   FUZZ_SEED=N   libFuzzer's random seed, default 1: a run repeats what an earlier one with the same seed (and
+#                 the same kept corpus) did, so that a finding in the test command shows again on a rerun;
+#                 FUZZ_SEED=0 takes a new seed each run
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +16,7 @@ shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(settings sessions thoughts preferences launch_message update_manifest renderer_probe)
 jobs=${FUZZ_JOBS:-1}
+seed=${FUZZ_SEED:-1}
 build=build-fuzz
 
 cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
@@ -47,7 +51,7 @@ for t in "${targets[@]}"; do
     parallel=()
     [ "$jobs" -le 1 ] || parallel=(-jobs="$jobs" -workers="$jobs")
     (cd "$run" && exec "$root/$build/fuzz_$t" "${limits[@]}" -max_total_time="$seconds" -max_len=8192 \
-        -print_final_stats=1 -dict="$root/fuzz/dict/$t.dict" -artifact_prefix="$root/$build/artifacts/$t/" \
+        -print_final_stats=1 -seed="$seed" -dict="$root/fuzz/dict/$t.dict" -artifact_prefix="$root/$build/artifacts/$t/" \
         "${parallel[@]}" "$root/$build/corpus/$t" "$root/fuzz/corpus/$t" >main.log 2>&1) &
     pids+=($!)
 done
