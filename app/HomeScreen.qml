@@ -73,7 +73,7 @@ FocusScope {
             home.closeThoughtsPage()
             home.choosePage(index, true)
         }
-        onHelpRequested: home.openPopup(shortcutsDialog)
+        onHelpRequested: shortcutsDialog.call("open")
     }
 
     // Thoughts: the jot sheet over the whole window, and "Thoughts for later" pushed over the pages.
@@ -89,17 +89,7 @@ FocusScope {
     }
     function openJotSheet(opener) {
         jotOpener = opener
-        home.openPopup(jotSheet)
-    }
-    // Builds a deferred popup now if it is not yet built, and opens it. By name: naming its type here would
-    // load the control library with this file.
-    function openPopup(loader) {
-        loader.wanted = true
-        const popup = loader.item
-        const name = "open"
-        const open = popup ? popup[name] : undefined
-        if (typeof open === "function")
-            open.call(popup)
+        jotSheet.call("open")
     }
     function openThoughtsPage() {
         thoughtsPageShown = true

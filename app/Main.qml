@@ -142,19 +142,11 @@ Window {
         readonly property AppRoot appRoot: window.appRoot
         readonly property MainWindow mainWindow: window.mainWindow
     }
-    // Calls `name` on the extras once built (by name: naming their type here would load their imports with
-    // this file). Returns what it returned, or undefined.
-    function callExtras(name) {
-        extras.wanted = true
-        const presence = extras.item
-        const call = presence ? presence[name] : undefined
-        return typeof call === "function" ? call.call(presence) : undefined
-    }
     // Closing hides the window while the tray keeps it.
-    onClosing: (close) => { if (window.callExtras("keepOnClose") === true) close.accepted = false }
+    onClosing: (close) => { if (extras.call("keepOnClose") === true) close.accepted = false }
     Shortcut {
         sequence: "Ctrl+Shift+M"
-        onActivated: window.callExtras("toggleCompact")
+        onActivated: extras.call("toggleCompact")
     }
 
     WindowResizeEdges {

@@ -85,13 +85,14 @@ Rectangle {
                 }
 
                 // Only the entries that show no label need a tooltip.
-                ShellTip {
+                LazyToolTip {
                     target: entry
-                    placement: "beside"
-                    atLeft: nav.atRightEdge
+                    side: nav.atRightEdge ? "leading" : "trailing"
+                    gap: 4
                     shown: !entry.selected && (entry.hovered || entry.visualFocus)
                     delay: entry.visualFocus ? 0 : 600
-                    text: qsTr("%1 (%2)").arg(nav.labels[entry.index]).arg("Ctrl+" + (entry.index + 1))
+                    text: nav.labels[entry.index]
+                    key: "Ctrl+" + (entry.index + 1)
                 }
             }
         }

@@ -46,8 +46,9 @@ PlainButton {
     }
 
     // Below the bar: above it would leave the window.
-    ShellTip {
+    LazyToolTip {
         target: button
+        gap: 4
         shown: button.hovered || button.visualFocus
         delay: button.visualFocus ? 0 : 600
         text: button.toolTipText

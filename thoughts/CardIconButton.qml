@@ -35,9 +35,9 @@ AbstractButton {
         }
     }
 
-    ThoughtsTip {
+    LazyToolTip {
         target: button
-        action: button.toolTip
+        text: button.toolTip
         shown: button.hovered || button.visualFocus
         delay: button.visualFocus ? 0 : 600
     }

@@ -27,9 +27,9 @@ Item {
             text: qsTr("Jot a thought")
             iconName: "edit"
             onClicked: row.jotRequested()
-            ThoughtsTip {
+            LazyToolTip {
                 target: jotButton
-                action: jotButton.text
+                text: jotButton.text
                 key: "J"
                 shown: jotButton.hovered || jotButton.visualFocus
                 delay: jotButton.visualFocus ? 0 : 600
@@ -77,9 +77,9 @@ Item {
                     }
                 }
             }
-            ThoughtsTip {
+            LazyToolTip {
                 target: chip
-                action: qsTr("Thoughts for later")
+                text: qsTr("Thoughts for later")
                 shown: chip.hovered || chip.visualFocus
                 delay: chip.visualFocus ? 0 : 600
             }

@@ -65,10 +65,10 @@ Item {
                 Accessible.checked: selected
                 onClicked: modeSwitch.choose(segment.modelData)
 
-                ButtonTip {
+                LazyToolTip {
                     target: segment
                     side: segment.modelData ? "trailing" : "leading"
-                    action: segment.text
+                    text: segment.text
                     key: segment.modelData ? "2" : "1"
                     shown: segment.hovered || segment.visualFocus
                     delay: segment.visualFocus ? 0 : 600

@@ -16,14 +16,14 @@ PlainButton {
     readonly property QtObject toolTip: tip.item
     // The distance from the button to its tooltip: the control row sets it past its trailing button.
     property real tipGap: 8
-    ButtonTip {
+    LazyToolTip {
         id: tip
         objectName: "playPauseToolTip"
         target: button
         // Beside the row, past the skip button: below it would cover "Just 5 minutes", above it the break hint.
         side: "trailing"
         gap: button.tipGap
-        action: button.text
+        text: button.text
         key: qsTr("Space")
         shown: button.hovered || button.visualFocus
         delay: button.visualFocus ? 0 : 500

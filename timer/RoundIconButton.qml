@@ -25,10 +25,10 @@ Item {
     HoverHandler {
         id: hover
     }
-    ButtonTip {
+    LazyToolTip {
         target: root
         side: root.toolTipSide
-        action: root.toolTip
+        text: root.toolTip
         key: root.shortcutKey
         shown: root.toolTip.length > 0 && (hover.hovered || button.visualFocus)
         delay: button.visualFocus ? 0 : 500

@@ -170,13 +170,6 @@
     </message>
 </context>
 <context>
-    <name>ButtonToolTip</name>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-</context>
-<context>
     <name>CaptureBox</name>
     <message>
         <source>Jot a thought</source>
@@ -1054,13 +1047,6 @@ Why it matters: focus naturally fades the longer you work, and short breaks alon
     </message>
 </context>
 <context>
-    <name>SideNavigation</name>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-</context>
-<context>
     <name>StartupFailure</name>
     <message>
         <source>Orlisk Focus can&apos;t read its preferences file, so it can&apos;t start. Nothing has been changed. Check that the file can be read, then start the program again.</source>
@@ -1265,13 +1251,6 @@ Why it matters: focus naturally fades the longer you work, and short breaks alon
     </message>
 </context>
 <context>
-    <name>ThoughtsToolTip</name>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-</context>
-<context>
     <name>TimerFormat</name>
     <message>
         <source>%1h %2min</source>
@@ -1368,6 +1347,13 @@ Why it matters: focus naturally fades the longer you work, and short breaks alon
     <message>
         <source>Close</source>
         <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTipBubble</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

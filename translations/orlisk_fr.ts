@@ -170,13 +170,6 @@
     </message>
 </context>
 <context>
-    <name>ButtonToolTip</name>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-</context>
-<context>
     <name>CaptureBox</name>
     <message>
         <source>Jot a thought</source>
@@ -1038,13 +1031,6 @@ Pourquoi c&apos;est important : la concentration diminue naturellement plus vous
     </message>
 </context>
 <context>
-    <name>SideNavigation</name>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-</context>
-<context>
     <name>StartupFailure</name>
     <message>
         <source>Orlisk Focus can&apos;t read its preferences file, so it can&apos;t start. Nothing has been changed. Check that the file can be read, then start the program again.</source>
@@ -1249,13 +1235,6 @@ Pourquoi c&apos;est important : la concentration diminue naturellement plus vous
     </message>
 </context>
 <context>
-    <name>ThoughtsToolTip</name>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-</context>
-<context>
     <name>TimerFormat</name>
     <message>
         <source>%1h %2min</source>
@@ -1344,6 +1323,13 @@ Pourquoi c&apos;est important : la concentration diminue naturellement plus vous
     <message>
         <source>Close</source>
         <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>ToolTipBubble</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

@@ -29,4 +29,15 @@ Loader {
             initial.host = deferred
         setSource(url, initial)
     }
+
+    // Builds the object now if it is not yet built, and calls its function `name` (by name: naming the
+    // object's type where the loader is used would load its imports with that file). Returns what the call
+    // returned, or undefined when the object has no such function.
+    function call(name) {
+        wanted = true
+        build()
+        const target = item
+        const method = target ? target[name] : undefined
+        return typeof method === "function" ? method.call(target) : undefined
+    }
 }
