@@ -21,16 +21,20 @@
 #include <QFile>
 #include <QFuture>
 #include <QGuiApplication>
+#include <QOpenGLContext>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryFile>
 #include <QTimer>
 
+#include <array>
 #include <exception>
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 #ifdef Q_OS_WIN
 #include <shobjidl.h>
@@ -83,6 +87,13 @@ int refuseToStart(QGuiApplication &app, const QString &reason, const QString &sy
     return showStartupFailure(app, failure);
 }
 
+// The files the first frame is built from: the frame, the home screen, the timer's page.
+constexpr std::array firstFrameFiles = {
+    "qrc:/qt/qml/Orlisk/App/Main.qml",
+    "qrc:/qt/qml/Orlisk/App/HomeScreen.qml",
+    "qrc:/qt/qml/Orlisk/Timer/TimerPage.qml",
+};
+
 // The start-up steps that wait for work off this thread, each going on from the one before on the program's
 // one event loop: the store's load, then the chosen alarm's sound file, then the application root and the
 // window. What they make lives as long as the event loop runs.
@@ -100,6 +111,14 @@ public:
     void start()
     {
         m_store.open().then(&m_store, [this](QFuture<void> opened) { storeOpened(opened); });
+        // While the store opens: the engine, and the first frame's QML compiled on the engine's loader thread.
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        watchQmlErrors(*m_engine);
+        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        m_engine->addImageProvider(TrayIconImage::providerId(), new TrayIconImage::Provider);
+        for (const char *file : firstFrameFiles)
+            m_precompiled.push_back(std::make_unique<QQmlComponent>(m_engine.get(), QUrl(QLatin1String(file)),
+                                                                    QQmlComponent::Asynchronous));
     }
 
     // The program's exit code, from the event loop's.
@@ -125,6 +144,12 @@ private:
         QObject::connect(&m_app, &QCoreApplication::aboutToQuit, &m_store, &PreferenceStore::flush);
         m_systemMotion = std::make_unique<SystemMotion>();
         m_display = std::make_unique<DisplayOptions>(&m_store, m_systemMotion.get());
+        // The renderer for the run, before any window exists. The graphics renderer's platform side (the
+        // driver, its first context) loads here, while the loader thread compiles the QML and the sound file
+        // is made.
+        m_display->applyBeforeWindow();
+        if (QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL)
+            QOpenGLContext::supportsThreadedOpenGL();
 
         // The chosen alarm's sound file is made before anything can end a phase.
         m_sound = AppRoot::makeSystemSound();
@@ -138,20 +163,19 @@ private:
         m_root = AppRoot::forSystem({.store = &m_store, .guard = &m_guard, .crashLog = m_crashLog}, std::move(m_sound));
         MainWindow *mainWindow = m_root->mainWindow();
 
-        // The renderer for the run, before the window exists.
-        m_display->applyBeforeWindow();
         QQuickStyle::setStyle(QStringLiteral("Material"));
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        watchQmlErrors(*m_engine);
-        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        m_engine->addImageProvider(TrayIconImage::providerId(), new TrayIconImage::Provider);
+        // Texts drawn as the software renderer draws them, from the font engine's own glyphs: the graphics
+        // renderer then makes no glyph fields of its own, which cost the first frame a font loaded afresh
+        // for each weight. The large countdown keeps its smooth field (TimerDial).
+        QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
         // The stored language's catalogue before the first text is made; the frame follows later changes.
         InterfaceLanguage::apply(m_root->settingsController()->settings().lang(), m_engine.get());
         m_engine->setInitialProperties({{QStringLiteral("appRoot"), QVariant::fromValue(m_root.get())},
                                         {QStringLiteral("mainWindow"), QVariant::fromValue(mainWindow)}});
         QObject::connect(m_engine.get(), &QQmlApplicationEngine::objectCreationFailed, &m_app,
                          [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-        m_engine->load(QUrl(QStringLiteral("qrc:/qt/qml/Orlisk/App/Main.qml")));
+        m_engine->load(QUrl(QLatin1String(firstFrameFiles[0])));
+        m_precompiled.clear();
         auto *window = m_engine->rootObjects().isEmpty()
                            ? nullptr
                            : qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
@@ -180,6 +204,8 @@ private:
     std::unique_ptr<DisplayOptions> m_display;
     // Last: the window goes first, while everything it shows still exists.
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    // The first frame's files compiling while the store opens, until the window is built from them.
+    std::vector<std::unique_ptr<QQmlComponent>> m_precompiled;
 };
 
 } // namespace
