@@ -85,7 +85,7 @@ std::unique_ptr<AppRoot> AppRoot::forSystem(const Startup &startup, std::unique_
                                 auto grabber = createSystemShortcutGrabber(&support);
                                 return std::make_unique<GlobalShortcuts>(std::move(grabber), support);
                             },
-                            .trayHostPresent = &Tray::systemHostPresent};
+                            .queryTrayHost = &Tray::querySystemHost};
     return std::unique_ptr<AppRoot>(new AppRoot(std::move(parts), services));
 }
 
@@ -129,8 +129,7 @@ AppRoot::AppRoot(std::unique_ptr<SystemParts> parts, const Services &services)
     , m_showGuide(!GuideFlag::seen(*services.store))
     , m_tray(std::make_unique<Tray>(*services.store, *m_settings,
                                     services.makeNotifier ? services.makeNotifier() : nullptr,
-                                    services.makeShortcuts ? services.makeShortcuts() : nullptr,
-                                    services.trayHostPresent && services.trayHostPresent()))
+                                    services.makeShortcuts ? services.makeShortcuts() : nullptr, false))
 {
     AboutLinks::Outlets about = services.aboutOutlets;
     if (!about.readVersion)
@@ -140,6 +139,9 @@ AppRoot::AppRoot(std::unique_ptr<SystemParts> parts, const Services &services)
     m_aboutLinks = std::make_unique<AboutLinks>(std::move(about), systemName(), osVersionText());
     // The capture box of the tray and of the global key keeps its thoughts in the same list as the jot sheet.
     m_tray->setThoughtSink(m_thoughts.get());
+    // The tray's host answers on the event loop: start-up does not wait for the desktop.
+    if (services.queryTrayHost)
+        services.queryTrayHost(m_tray.get(), [tray = m_tray.get()](bool present) { tray->setAvailable(present); });
 
     m_focusTimer->applySettings();
     connect(m_settings.get(), &SettingsController::settingsChanged, m_focusTimer.get(), &FocusTimer::applySettings);

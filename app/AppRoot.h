@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 class CrashLog;
@@ -70,7 +71,9 @@ public:
         // The system's notifications and global shortcuts; null: the tray icon's messages, no shortcuts.
         std::function<std::unique_ptr<Notifier>()> makeNotifier;
         std::function<std::unique_ptr<GlobalShortcuts>()> makeShortcuts;
-        std::function<bool()> trayHostPresent; // null: no tray
+        // Asks whether the desktop has a tray and gives the answer to its callback, now or later (on this
+        // thread, while the context lives); null: no tray.
+        std::function<void(QObject *context, std::function<void(bool)> answer)> queryTrayHost;
     };
 
     // What start-up made before the window, for the program's own root.

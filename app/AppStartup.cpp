@@ -94,6 +94,10 @@ constexpr std::array firstFrameFiles = {
     "qrc:/qt/qml/Orlisk/Timer/TimerPage.qml",
 };
 
+constexpr QByteArrayView firstFrameImports = "import QtQuick\nimport Orlisk.App\nimport Orlisk.Settings\n"
+                                             "import Orlisk.Stats\nimport Orlisk.Thoughts\nimport Orlisk.Timer\n"
+                                             "import Orlisk.Tray\nimport Orlisk.Ui\nQtObject {}\n";
+
 // The start-up steps that wait for work off this thread, each going on from the one before on the program's
 // one event loop: the store's load, then the chosen alarm's sound file, then the application root and the
 // window. What they make lives as long as the event loop runs.
@@ -116,6 +120,13 @@ public:
         watchQmlErrors(*m_engine);
         m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         m_engine->addImageProvider(TrayIconImage::providerId(), new TrayIconImage::Provider);
+        // The modules those files import, imported first on this thread: a module's plugin is set up on the
+        // engine's thread, and the loader thread would otherwise wait for it while this thread loads the
+        // graphics driver.
+        QQmlComponent imports(m_engine.get());
+        imports.setData(firstFrameImports.toByteArray(), QUrl());
+        if (imports.isError())
+            qCWarning(lcApp) << "importing the first frame's modules failed:" << imports.errorString();
         for (const char *file : firstFrameFiles)
             m_precompiled.push_back(std::make_unique<QQmlComponent>(m_engine.get(), QUrl(QLatin1String(file)),
                                                                     QQmlComponent::Asynchronous));

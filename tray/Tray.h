@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 class PreferenceStore;
@@ -38,9 +39,10 @@ public:
     Tray(PreferenceStore &store, const SettingsController &settings, std::unique_ptr<Notifier> notifier,
          std::unique_ptr<GlobalShortcuts> shortcuts, bool hostPresent, QObject *parent = nullptr);
 
-    // Whether the desktop has a tray: on Linux a StatusNotifierWatcher on the session bus with a host
-    // registered (what the toolkit's tray icon needs), on Windows always.
-    [[nodiscard]] static bool systemHostPresent();
+    // Whether the desktop has a tray, given to `answer` on this thread while `context` lives: on Linux a
+    // StatusNotifierWatcher on the session bus with a host registered (what the toolkit's tray icon needs),
+    // asked without waiting; on Windows always, at once.
+    static void querySystemHost(QObject *context, std::function<void(bool)> answer);
     ~Tray() override;
 
     [[nodiscard]] Notifier *notifier() const { return m_notifier.get(); }

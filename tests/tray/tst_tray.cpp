@@ -6,6 +6,8 @@
 #include "FakeNotificationServer.h"
 #include "FakeStatusNotifierWatcher.h"
 
+#include <optional>
+
 #include "FreedesktopNotifier.h"
 #include "Tray.h"
 #include "TrayIconImage.h"
@@ -318,6 +320,27 @@ private slots:
     {
         m_server->shown.clear();
         m_server->closed.clear();
+    }
+
+    // The desktop's tray host is asked on the event loop: the answer comes later, from the running watcher,
+    // and never to a context that is gone.
+    void trayHostIsAskedWithoutWaiting()
+    {
+        QObject context;
+        std::optional<bool> answer;
+        Tray::querySystemHost(&context, [&answer](bool present) { answer = present; });
+        QVERIFY(!answer.has_value());
+        QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 10000);
+        QCOMPARE(*answer, true);
+
+        auto gone = std::make_unique<QObject>();
+        bool answeredGone = false;
+        Tray::querySystemHost(gone.get(), [&answeredGone](bool) { answeredGone = true; });
+        gone.reset();
+        std::optional<bool> after;
+        Tray::querySystemHost(&context, [&after](bool present) { after = present; });
+        QTRY_VERIFY_WITH_TIMEOUT(after.has_value(), 10000);
+        QVERIFY(!answeredGone);
     }
 
     void tooltipAndIconFollowTheCountdownByTheMinute()

@@ -3,23 +3,41 @@
 #include "TrayLog.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusVariant>
 
-bool Tray::systemHostPresent()
+void Tray::querySystemHost(QObject *context, std::function<void(bool)> answer)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    const QString watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
-    if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(watcher)) {
-        qCInfo(lcTray) << "no tray on this desktop: no StatusNotifierWatcher on the session bus";
-        return false;
+    if (!bus.isConnected()) {
+        qCInfo(lcTray) << "no tray on this desktop: no session bus";
+        answer(false);
+        return;
     }
-    QDBusInterface host(watcher, QStringLiteral("/StatusNotifierWatcher"), watcher, bus);
-    host.setTimeout(2000);
-    const bool registered = host.property("IsStatusNotifierHostRegistered").toBool();
-    if (!registered)
-        qCInfo(lcTray) << "no tray on this desktop: the StatusNotifierWatcher has no host";
-    return registered;
+    const QString watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
+    QDBusMessage get = QDBusMessage::createMethodCall(watcher, QStringLiteral("/StatusNotifierWatcher"),
+                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("Get"));
+    get << watcher << QStringLiteral("IsStatusNotifierHostRegistered");
+    // Only a watcher that runs: none is started for the question.
+    get.setAutoStartService(false);
+    auto *call = new QDBusPendingCallWatcher(bus.asyncCall(get, 2000), context);
+    QObject::connect(call, &QDBusPendingCallWatcher::finished, context,
+                     [answer = std::move(answer)](QDBusPendingCallWatcher *finished) {
+                         finished->deleteLater();
+                         const QDBusMessage reply = finished->reply();
+                         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+                             qCInfo(lcTray) << "no tray on this desktop: no StatusNotifierWatcher on the session bus"
+                                            << reply.errorMessage();
+                             answer(false);
+                             return;
+                         }
+                         const bool registered = reply.arguments().constFirst().value<QDBusVariant>().variant().toBool();
+                         if (!registered)
+                             qCInfo(lcTray) << "no tray on this desktop: the StatusNotifierWatcher has no host";
+                         answer(registered);
+                     });
 }
 
 // The window manager gives the focus back to the window that had it when the capture box closes.

@@ -5,9 +5,9 @@
 #include <windows.h>
 
 // The notification area is always there.
-bool Tray::systemHostPresent()
+void Tray::querySystemHost(QObject *, std::function<void(bool)> answer)
 {
-    return true;
+    answer(true);
 }
 
 QVariant Tray::focusedWindow() const
