@@ -155,18 +155,17 @@ private:
         QObject::connect(&m_app, &QCoreApplication::aboutToQuit, &m_store, &PreferenceStore::flush);
         m_systemMotion = std::make_unique<SystemMotion>();
         m_display = std::make_unique<DisplayOptions>(&m_store, m_systemMotion.get());
-        // The renderer for the run, before any window exists. The graphics renderer's platform side (the
-        // driver, its first context) loads here, while the loader thread compiles the QML and the sound file
-        // is made.
-        m_display->applyBeforeWindow();
-        if (QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL)
-            QOpenGLContext::supportsThreadedOpenGL();
-
         // The chosen alarm's sound file is made before anything can end a phase.
         m_sound = AppRoot::makeSystemSound();
         m_sound->setAlarmTone(loadSettings(m_store).alarmTone(), [this] {
             QTimer::singleShot(0, m_sound.get(), [this] { openWindow(); });
         });
+        // The renderer for the run, before any window exists. The graphics renderer's platform side (the
+        // driver, its first context) loads here, while the loader thread compiles the QML and the sound file
+        // is checked on its own thread.
+        m_display->applyBeforeWindow();
+        if (!m_display->softwareInUse() && QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL)
+            QOpenGLContext::supportsThreadedOpenGL();
     }
 
     void openWindow()
