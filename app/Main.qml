@@ -57,21 +57,24 @@ Window {
         LayoutMirroring.childrenInherit: true
 
         // The window has no system title bar: over the guide the program's own bar moves, minimises and closes
-        // it, as the home screen's does.
-        TitleBar {
+        // it, as the home screen's does. Built only while the guide shows (none otherwise: 0 high).
+        Loader {
             id: guideTitleBar
-            objectName: "guideTitleBar"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
-            visible: firstPage.guideShown
-            height: visible ? implicitHeight : 0
-
-            onDragStarted: window.mainWindow.startWindowDrag()
-            onDoubleClicked: window.mainWindow.toggleMaximize()
-            onMinimizeClicked: window.mainWindow.minimizeWindow()
-            onMaximizeClicked: window.mainWindow.maximizeWindow()
-            onCloseClicked: window.mainWindow.closeWindow()
+            active: firstPage.guideShown
+            sourceComponent: TitleBar {
+                objectName: "guideTitleBar"
+            }
+        }
+        Connections {
+            target: guideTitleBar.item as TitleBar
+            function onDragStarted() { window.mainWindow.startWindowDrag() }
+            function onDoubleClicked() { window.mainWindow.toggleMaximize() }
+            function onMinimizeClicked() { window.mainWindow.minimizeWindow() }
+            function onMaximizeClicked() { window.mainWindow.maximizeWindow() }
+            function onCloseClicked() { window.mainWindow.closeWindow() }
         }
 
         // The first-run guide until it has been seen (decided once, at start), then the home screen.

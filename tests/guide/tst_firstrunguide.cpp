@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QQmlApplicationEngine>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -143,7 +144,7 @@ private slots:
             QVERIFY(!program.item("timerScreen"));
             QVERIFY(program.root->showGuide());
             // The window keeps a title bar of its own over the guide, with the guide below it.
-            QQuickItem *bar = program.item("guideTitleBar");
+            const QPointer<QQuickItem> bar = program.item("guideTitleBar");
             QVERIFY(bar && bar->isVisible() && bar->height() > 0);
             QCOMPARE(program.item("firstRunGuide")->mapToScene(QPointF()).y(), bar->height());
             if (how == "skip") {
@@ -160,7 +161,7 @@ private slots:
             QTRY_VERIFY(program.item("timerScreen"));
             QVERIFY(!program.item("firstRunGuide"));
             QVERIFY(!program.root->showGuide());
-            QVERIFY(!bar->isVisible()); // the home screen brings its own
+            QTRY_VERIFY(bar.isNull()); // gone: the home screen brings its own
             program.store.flush();
         }
         QCOMPARE(storedSeenGuide(dir.path()), std::optional<bool>(true));
