@@ -19,6 +19,7 @@
 #include "TrayIconImage.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QFuture>
 #include <QGuiApplication>
 #include <QOpenGLContext>
@@ -27,6 +28,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryFile>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <array>
@@ -241,6 +243,9 @@ int runApplication(QGuiApplication &app)
     if (const HRESULT result = SetCurrentProcessExplicitAppUserModelID(L"" ORLISK_APP_ID); FAILED(result))
         qCWarning(lcApp) << "setting the AppUserModelID failed:" << Qt::hex << quint32(result);
 #endif
+    // The system's font list is read meanwhile on a worker thread, for the window's first texts (the font
+    // database is thread-safe; whoever asks first reads it, the others wait for it).
+    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
     // The version text, kept for the whole run: every crash entry and every mail to support carries it.
     QGuiApplication::setApplicationVersion(appVersion());
 
