@@ -141,7 +141,7 @@ AppRoot::AppRoot(std::unique_ptr<SystemParts> parts, const Services &services)
     m_tray->setThoughtSink(m_thoughts.get());
     // The tray's host answers on the event loop: start-up does not wait for the desktop.
     if (services.queryTrayHost)
-        services.queryTrayHost(m_tray.get(), [tray = m_tray.get()](bool present) { tray->setAvailable(present); });
+        services.queryTrayHost(m_tray.get(), [tray = m_tray.get()](bool present) { tray->setHostPresent(present); });
 
     m_focusTimer->applySettings();
     connect(m_settings.get(), &SettingsController::settingsChanged, m_focusTimer.get(), &FocusTimer::applySettings);

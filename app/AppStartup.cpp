@@ -28,7 +28,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryFile>
-#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QTimer>
 
 #include <array>
@@ -243,9 +243,6 @@ int runApplication(QGuiApplication &app)
     if (const HRESULT result = SetCurrentProcessExplicitAppUserModelID(L"" ORLISK_APP_ID); FAILED(result))
         qCWarning(lcApp) << "setting the AppUserModelID failed:" << Qt::hex << quint32(result);
 #endif
-    // The system's font list is read meanwhile on a worker thread, for the window's first texts (the font
-    // database is thread-safe; whoever asks first reads it, the others wait for it).
-    QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
     // The version text, kept for the whole run: every crash entry and every mail to support carries it.
     QGuiApplication::setApplicationVersion(appVersion());
 
@@ -275,7 +272,13 @@ int runApplication(QGuiApplication &app)
         return refuseToStart(app, refusedLaunchText(guard), guard.problem(), folder, true);
     }
 
+    // The system's font list is read meanwhile on a worker thread, for the window's first texts (the font
+    // database is thread-safe; whoever asks first reads it, the others wait for it). Done before the
+    // application object goes.
+    QFuture<void> fonts = QtConcurrent::run([] { QFontDatabase::families(); });
     Launch launch(app, crashLog, guard, folder);
     launch.start();
-    return launch.exitCode(app.exec());
+    const int code = launch.exitCode(app.exec());
+    fonts.waitForFinished();
+    return code;
 }

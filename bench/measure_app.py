@@ -258,6 +258,8 @@ def main():
                                       "Orlisk Focus"], env=p.env, capture_output=True, text=True).stdout.split()
             if visible:
                 raise RuntimeError("the window did not go to the tray")
+            if p.proc.poll() is not None:
+                raise RuntimeError("the program ended instead of going to the tray")
             w0, t0 = wakeups(p.proc.pid), time.monotonic()
             r["tray cpu"] = p.cpu_percent(args.cpu_seconds)
             main_switches, all_switches = wakeups_between(w0, wakeups(p.proc.pid))

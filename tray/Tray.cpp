@@ -33,6 +33,14 @@ Tray::Tray(PreferenceStore &store, const SettingsController &settings, std::uniq
 
 Tray::~Tray() = default;
 
+void Tray::setHostPresent(bool present)
+{
+    if (present == m_hostPresent)
+        return;
+    m_hostPresent = present;
+    emit hostPresentChanged();
+}
+
 void Tray::setAvailable(bool available)
 {
     if (available == m_available)

@@ -25,7 +25,7 @@ class Tray : public QObject
     Q_PROPERTY(GlobalShortcuts *shortcuts READ shortcuts CONSTANT)
     // The desktop has a tray to show an icon in (without one, the tray icon is not even made: the toolkit
     // would report its absence as an error).
-    Q_PROPERTY(bool hostPresent READ hostPresent CONSTANT)
+    Q_PROPERTY(bool hostPresent READ hostPresent NOTIFY hostPresentChanged)
     // The tray icon shows: the system has a tray (set by the tray icon itself).
     Q_PROPERTY(bool available READ available WRITE setAvailable NOTIFY availableChanged)
     // Closing the window hides it: the setting is on and a tray icon brings the window back.
@@ -48,6 +48,8 @@ public:
     [[nodiscard]] Notifier *notifier() const { return m_notifier.get(); }
     [[nodiscard]] GlobalShortcuts *shortcuts() const { return m_shortcuts.get(); }
     [[nodiscard]] bool hostPresent() const { return m_hostPresent; }
+    // The desktop's answer to whether it has a tray, when it comes after the tray was made.
+    void setHostPresent(bool present);
     [[nodiscard]] bool available() const { return m_available; }
     void setAvailable(bool available);
     [[nodiscard]] bool keepsWindow() const;
@@ -78,6 +80,7 @@ public:
 
 signals:
     void availableChanged();
+    void hostPresentChanged();
     void keepsWindowChanged();
     void thoughtSinkChanged();
 

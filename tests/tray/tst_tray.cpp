@@ -124,7 +124,7 @@ class TrayTest : public QObject
         TrayStatus *status = nullptr;
     };
 
-    std::unique_ptr<Rig> makeRig(const AppSettings::Changes &changes)
+    std::unique_ptr<Rig> makeRig(const AppSettings::Changes &changes, bool hostPresent = true)
     {
         auto rig = std::make_unique<Rig>();
         rig->timer = std::make_unique<TimerRig>(changes);
@@ -133,7 +133,7 @@ class TrayTest : public QObject
             std::make_unique<FreedesktopNotifier>(m_bus, FreedesktopNotifier::Identity{QStringLiteral("Orlisk Focus"),
                                                                                       QStringLiteral("com.orlisk.Focus"),
                                                                                       QStringLiteral("com.orlisk.Focus")}),
-            nullptr, true);
+            nullptr, hostPresent);
         rig->engine = std::make_unique<QQmlEngine>();
         rig->engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         rig->engine->addImageProvider(TrayIconImage::providerId(), new TrayIconImage::Provider);
@@ -323,15 +323,24 @@ private slots:
     }
 
     // The desktop's tray host is asked on the event loop: the answer comes later, from the running watcher,
-    // and never to a context that is gone.
+    // and never to a context that is gone; the icon is made when the answer says there is a tray.
     void trayHostIsAskedWithoutWaiting()
     {
-        QObject context;
+        auto rig = makeRig({}, false);
+        QVERIFY(rig->presence);
+        QVERIFY(!rig->presence->property("icon").value<QObject *>());
         std::optional<bool> answer;
-        Tray::querySystemHost(&context, [&answer](bool present) { answer = present; });
+        Tray::querySystemHost(rig->tray.get(), [&answer, tray = rig->tray.get()](bool present) {
+            answer = present;
+            tray->setHostPresent(present);
+        });
         QVERIFY(!answer.has_value());
         QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 10000);
         QCOMPARE(*answer, true);
+        QTRY_VERIFY_WITH_TIMEOUT(rig->presence->property("icon").value<QObject *>(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig->tray->available(), 10000);
+
+        QObject context;
 
         auto gone = std::make_unique<QObject>();
         bool answeredGone = false;
