@@ -141,7 +141,8 @@ FocusScope {
     Deferred {
         id: shortcutsDialog
         url: "qrc:/qt/qml/Orlisk/App/ShortcutsDialog.qml"
-        wanted: home.afterFirstFrame
+        // Built the first time it is asked for: most runs never show it.
+        wanted: false
         givesHost: false
         properties: ({ objectName: "shortcutsDialog" })
     }
