@@ -28,8 +28,13 @@ void Tray::querySystemHost(QObject *context, std::function<void(bool)> answer)
                          finished->deleteLater();
                          const QDBusMessage reply = finished->reply();
                          if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-                             qCInfo(lcTray) << "no tray on this desktop: no StatusNotifierWatcher on the session bus"
-                                            << reply.errorMessage();
+                             const bool absent = reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown")
+                                                 || reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
+                             if (absent)
+                                 qCInfo(lcTray) << "no tray on this desktop: no StatusNotifierWatcher on the session bus";
+                             else
+                                 qCWarning(lcTray) << "the StatusNotifierWatcher did not answer; no tray:"
+                                                   << reply.errorMessage();
                              answer(false);
                              return;
                          }
