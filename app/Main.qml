@@ -64,6 +64,8 @@ Window {
             anchors.right: parent.right
             anchors.top: parent.top
             active: firstPage.guideShown
+            // Set, not left to the loader: an unloaded loader keeps its last item's size.
+            height: item ? (item as Item).implicitHeight : 0
             sourceComponent: TitleBar {
                 objectName: "guideTitleBar"
             }

@@ -162,6 +162,7 @@ private slots:
             QVERIFY(!program.item("firstRunGuide"));
             QVERIFY(!program.root->showGuide());
             QTRY_VERIFY(bar.isNull()); // gone: the home screen brings its own
+            QCOMPARE(program.item("firstPage")->y(), 0.0); // and starts at the window's top
             program.store.flush();
         }
         QCOMPARE(storedSeenGuide(dir.path()), std::optional<bool>(true));
