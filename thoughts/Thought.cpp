@@ -62,7 +62,8 @@ QString cutWholeCharacters(const QString &text, qsizetype limit)
 
 QString thoughtTextOf(const QString &text)
 {
-    return cutWholeCharacters(text.trimmed(), Thought::maxLength);
+    // A cut that lands in white space would keep blanks at the end: trim what the cut leaves too.
+    return cutWholeCharacters(text.trimmed(), Thought::maxLength).trimmed();
 }
 
 QByteArray thoughtsToJson(const QList<Thought> &thoughts)

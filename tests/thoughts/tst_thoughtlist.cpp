@@ -105,7 +105,8 @@ class ThoughtListTest : public QObject
     Q_OBJECT
 
 private slots:
-    // What addThought keeps of a text: trimmed, then its first 2000 code units, never half a character.
+    // What addThought keeps of a text: trimmed, then its first 2000 code units, never half a character,
+    // and no blanks left at the end by the cut.
     void addKeepsTrimmedTextOfAtMost2000_data()
     {
         QTest::addColumn<QString>("typed");
@@ -115,6 +116,7 @@ private slots:
         QTest::newRow("blanks around") << "  \t Buy milk \n " << "Buy milk";
         QTest::newRow("2500 characters after blanks") << "   " + body2500 + "  " << QString(2000, u'x');
         QTest::newRow("exactly 2000") << QString(2000, u'y') << QString(2000, u'y');
+        QTest::newRow("blanks at the cut") << QString(1997, u'z') + "   more" << QString(1997, u'z');
         // A surrogate pair across the cut goes whole: 1999 code units remain.
         const QString pair = QStringLiteral("\U0001F600");
         QTest::newRow("pair across the cut") << QString(1999, u'a') + pair + "tail" << QString(1999, u'a');
