@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Orlisk.Stats
 import Orlisk.Ui
 
@@ -123,13 +122,49 @@ FocusScope {
         }
     }
 
+    // The cell under the pointer, by its place in `days`; -1 when none.
+    readonly property int hoveredIndex: pointer.containsMouse
+                                        ? indexAt(pointer.x + pointer.mouseX, pointer.y + pointer.mouseY) : -1
+    readonly property int chosenIndex: {
+        if (chosenDate === "")
+            return -1
+        for (let i = 0; i < days.length; ++i) {
+            if (days[i].date === chosenDate)
+                return i
+        }
+        return -1
+    }
+    // The day the tooltip tells: the one under the pointer, else the focused one.
+    readonly property int tipIndex: hoveredIndex >= 0 ? hoveredIndex : activeFocus ? focusedIndex : -1
+
+    function dayTextOf(day) {
+        return history.dayText(day.date, day.minutes, day.sessions, day.noData)
+    }
+    function cellX(index) {
+        return gridLeft + labelWidth + days[index].week * (cell + gap)
+    }
+    function cellY(index) {
+        return monthHeight + days[index].row * (cell + gap)
+    }
+    // The day drawn at a point of the map (a cell and half the gap around it), or -1.
+    function indexAt(px, py) {
+        const week = Math.floor((px - gridLeft - labelWidth + gap / 2) / (cell + gap))
+        const row = Math.floor((py - monthHeight + gap / 2) / (cell + gap))
+        if (week < 0 || week >= weeks || row < 0 || row >= 7)
+            return -1
+        for (let i = 0; i < days.length; ++i) {
+            if (days[i].week === week && days[i].row === row)
+                return days[i].future ? -1 : i
+        }
+        return -1
+    }
+
     Repeater {
+        id: cells
         model: map.days
         Rectangle {
-            id: cellItem
             required property var modelData
             required property int index
-            readonly property bool focused: map.activeFocus && index === map.focusedIndex
             objectName: "historyCell"
             visible: !modelData.future
             x: map.gridLeft + map.labelWidth + modelData.week * (map.cell + map.gap)
@@ -141,44 +176,74 @@ FocusScope {
             border.width: modelData.today ? 2 : (modelData.noData ? 1 : 0)
             border.color: modelData.today ? Theme.text : Theme.track
 
-            readonly property string dayText: map.history.dayText(modelData.date, modelData.minutes,
-                                                                  modelData.sessions, modelData.noData)
             Accessible.role: Accessible.Cell
-            Accessible.name: dayText
+            Accessible.name: map.dayTextOf(modelData)
             Accessible.focusable: true
-            Accessible.focused: focused
+            Accessible.focused: map.activeFocus && index === map.focusedIndex
             Accessible.onPressAction: map.choose(index)
+        }
+    }
 
-            ToolTip.visible: hover.containsMouse || focused
-            ToolTip.text: dayText
-            ToolTip.delay: hover.containsMouse ? 300 : 0
+    // The chosen day's ring and the focus ring: one of each for the whole map, over their cell.
+    Rectangle {
+        readonly property bool shown: map.chosenIndex >= 0 && map.chosenIndex < cells.count
+                                      && !(map.activeFocus && map.chosenIndex === map.focusedIndex)
+        visible: shown
+        x: shown ? map.cellX(map.chosenIndex) - 3 : 0
+        y: shown ? map.cellY(map.chosenIndex) - 3 : 0
+        width: map.cell + 6
+        height: map.cell + 6
+        radius: 5
+        color: "transparent"
+        border.width: 2
+        border.color: Theme.accent
+    }
+    Item {
+        id: focusedCell
+        readonly property bool shown: map.activeFocus && map.focusedIndex >= 0 && map.focusedIndex < cells.count
+        visible: shown
+        x: shown ? map.cellX(map.focusedIndex) : 0
+        y: shown ? map.cellY(map.focusedIndex) : 0
+        width: map.cell
+        height: map.cell
+        FocusRing {
+            targetRadius: 3
+            outset: 3
+        }
+    }
 
-            // The chosen day.
-            Rectangle {
-                anchors.fill: parent
-                anchors.margins: -3
-                radius: 5
-                color: "transparent"
-                border.width: 2
-                border.color: Theme.accent
-                visible: cellItem.modelData.date === map.chosenDate && !cellItem.focused
-            }
-            FocusRing {
-                targetRadius: 3
-                outset: 3
-                visible: cellItem.focused
-            }
-            MouseArea {
-                id: hover
-                anchors.fill: parent
-                anchors.margins: -map.gap / 2
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onClicked: {
-                    map.forceActiveFocus(Qt.MouseFocusReason)
-                    map.choose(cellItem.index)
-                }
-            }
+    // Where the tooltip opens: over the day it tells.
+    Item {
+        id: tipTarget
+        readonly property bool shown: map.tipIndex >= 0 && map.tipIndex < cells.count
+        x: shown ? map.cellX(map.tipIndex) : 0
+        y: shown ? map.cellY(map.tipIndex) : 0
+        width: map.cell
+        height: map.cell
+        LazyToolTip {
+            target: tipTarget
+            shown: tipTarget.shown
+            text: tipTarget.shown ? map.dayTextOf(map.days[map.tipIndex]) : ""
+            delay: map.hoveredIndex >= 0 ? 300 : 0
+            side: "above"
+            gap: 4
+        }
+    }
+
+    MouseArea {
+        id: pointer
+        x: map.gridLeft + map.labelWidth - map.gap / 2
+        y: map.monthHeight - map.gap / 2
+        width: map.weeks * (map.cell + map.gap)
+        height: 7 * (map.cell + map.gap)
+        hoverEnabled: true
+        cursorShape: map.hoveredIndex >= 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: mouse => {
+            const index = map.indexAt(pointer.x + mouse.x, pointer.y + mouse.y)
+            if (index < 0)
+                return
+            map.forceActiveFocus(Qt.MouseFocusReason)
+            map.choose(index)
         }
     }
 }

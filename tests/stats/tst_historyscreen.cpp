@@ -46,6 +46,17 @@ QString accessibleName(QQuickItem *item)
     return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("<not accessible>");
 }
 
+// The tooltip on show under `root`, or null.
+QObject *shownToolTip(QObject *root)
+{
+    const QList<QObject *> all = root->findChildren<QObject *>();
+    for (QObject *object : all) {
+        if (object->inherits("QQuickToolTip") && object->property("visible").toBool())
+            return object;
+    }
+    return nullptr;
+}
+
 void click(QQuickWindow &window, QQuickItem *item)
 {
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
@@ -195,6 +206,35 @@ private slots:
                 click(page.window, cell);
         }
         QTRY_COMPARE(page.daySessionTexts(), QStringList({"09:00–11:30 · 150 min"}));
+    }
+
+    // The map's tooltip tells the day under the pointer, or the focused day while the map has the focus.
+    void mapToolTipTellsTheDay()
+    {
+        Page page(seeded(), AppLang::en);
+        QVERIFY(page.stats);
+        QQuickItem *monday = nullptr;
+        for (QQuickItem *cell : page.cells()) {
+            if (accessibleName(cell).startsWith(QStringLiteral("Mon 2 Mar")))
+                monday = cell;
+        }
+        QVERIFY(monday);
+        QVERIFY(!shownToolTip(page.stats.get()));
+        QTest::mouseMove(&page.window, monday->mapToScene({monday->width() / 2, monday->height() / 2}).toPoint());
+        QTRY_VERIFY(shownToolTip(page.stats.get()));
+        QCOMPARE(shownToolTip(page.stats.get())->property("text").toString(), accessibleName(monday));
+        QTest::mouseMove(&page.window, QPoint(2, 2)); // off the map
+        QTRY_VERIFY(!shownToolTip(page.stats.get()));
+
+        QQuickItem *map = page.map();
+        map->forceActiveFocus(Qt::TabFocusReason);
+        const QString todayText = accessibleName(page.cells().at(map->property("focusedIndex").toInt()));
+        QTRY_VERIFY(shownToolTip(page.stats.get()));
+        QCOMPARE(shownToolTip(page.stats.get())->property("text").toString(), todayText);
+        QTest::keyClick(&page.window, Qt::Key_Up);
+        QTRY_COMPARE(shownToolTip(page.stats.get())->property("text").toString(),
+                     accessibleName(page.cells().at(map->property("focusedIndex").toInt())));
+        QVERIFY(shownToolTip(page.stats.get())->property("text").toString() != todayText);
     }
 
     void deleteThenUndo()
