@@ -13,6 +13,8 @@ AbstractButton {
     property string iconName: ""
 
     readonly property color foreground: selected ? Theme.textOnAccent : Theme.secondaryText
+    // The room the icon and its gap take before the text.
+    readonly property real iconRoom: iconName !== "" ? 18 + spacing : 0
 
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
@@ -22,7 +24,7 @@ AbstractButton {
     bottomPadding: 8
     spacing: 6
     // The width of the semi-bold text, selected or not, so that selecting a chip never moves its neighbours.
-    implicitWidth: leftPadding + rightPadding + (iconName !== "" ? 18 + spacing : 0) + Math.ceil(boldMetrics.advanceWidth)
+    implicitWidth: leftPadding + rightPadding + iconRoom + Math.ceil(boldMetrics.advanceWidth)
     implicitHeight: 36
 
     Accessible.role: Accessible.RadioButton
@@ -40,79 +42,71 @@ AbstractButton {
         text: chip.text
     }
 
-    contentItem: Item {
-        implicitHeight: boldMetrics.height
+    // The text, centred, and the icon before it: the text's padding on the icon's side keeps the room.
+    contentItem: Text {
+        leftPadding: chip.mirrored ? 0 : chip.iconRoom
+        rightPadding: chip.mirrored ? chip.iconRoom : 0
+        text: chip.text
+        color: chip.foreground
+        font.pixelSize: 14
+        font.weight: chip.selected ? Font.DemiBold : Font.Normal
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        Behavior on color { enabled: !Motion.reduced; ColorAnimation { duration: 200 } }
 
-        Row {
-            anchors.centerIn: parent
-            spacing: chip.spacing
-
-            Icon {
-                visible: chip.iconName !== ""
-                name: chip.iconName
-                color: chip.foreground
-                width: 18
-                height: 18
-                anchors.verticalCenter: parent.verticalCenter
-            }
-            Text {
-                text: chip.text
-                color: chip.foreground
-                font.pixelSize: 14
-                font.weight: chip.selected ? Font.DemiBold : Font.Normal
-                anchors.verticalCenter: parent.verticalCenter
-                Behavior on color { enabled: !Motion.reduced; ColorAnimation { duration: 200 } }
-            }
+        Icon {
+            readonly property Text label: parent as Text
+            readonly property real textLeft: (label.width - chip.iconRoom - label.contentWidth) / 2
+                                             + (chip.mirrored ? 0 : chip.iconRoom)
+            visible: chip.iconName !== ""
+            name: chip.iconName
+            color: chip.foreground
+            width: 18
+            height: 18
+            x: chip.mirrored ? textLeft + label.contentWidth + chip.spacing : textLeft - chip.iconRoom
+            anchors.verticalCenter: parent.verticalCenter
         }
     }
 
-    background: Item {
+    background: Rectangle {
         implicitHeight: 36
+        radius: height / 2
+        color: chip.selected ? Theme.accent : Theme.track
+        Behavior on color { enabled: !Motion.reduced; ColorAnimation { duration: 200 } }
 
-        // The soft shadow under a selected chip: widening, fading rounded layers, a little below the chip.
-        Rectangle {
-            x: -1
-            y: 2
-            width: parent.width + 2
-            height: parent.height + 2
-            radius: height / 2
-            color: Theme.accent
-            opacity: chip.selected ? 0.12 : 0
-            Behavior on opacity { enabled: !Motion.reduced; NumberAnimation { duration: 200 } }
-        }
-        Rectangle {
-            x: -2
-            y: 1
-            width: parent.width + 4
-            height: parent.height + 5
-            radius: height / 2
-            color: Theme.accent
-            opacity: chip.selected ? 0.07 : 0
-            Behavior on opacity { enabled: !Motion.reduced; NumberAnimation { duration: 200 } }
-        }
-        Rectangle {
-            x: -3
-            y: 0
-            width: parent.width + 6
-            height: parent.height + 8
-            radius: height / 2
-            color: Theme.accent
-            opacity: chip.selected ? 0.04 : 0
-            Behavior on opacity { enabled: !Motion.reduced; NumberAnimation { duration: 200 } }
-        }
-        Rectangle {
+        // The soft shadow under a selected chip, made the first time the chip is selected: widening, fading
+        // rounded layers, a little below the chip, drawn beneath it.
+        Loader {
+            z: -1
             anchors.fill: parent
-            radius: height / 2
-            color: chip.selected ? Theme.accent : Theme.track
-            Behavior on color { enabled: !Motion.reduced; ColorAnimation { duration: 200 } }
-
-            Rectangle {
-                // Hover and press overlay.
-                anchors.fill: parent
-                radius: parent.radius
-                color: chip.selected ? "white" : Theme.accent
-                opacity: chip.pressed ? 0.16 : chip.hovered ? 0.08 : 0
+            active: chip.selected || item !== null
+            opacity: chip.selected ? 1 : 0
+            visible: opacity > 0
+            Behavior on opacity { enabled: !Motion.reduced; NumberAnimation { duration: 200 } }
+            sourceComponent: Item {
+                Repeater {
+                    model: [{"grow": 1, "drop": 2, "strength": 0.12}, {"grow": 2, "drop": 1, "strength": 0.07},
+                            {"grow": 3, "drop": 0, "strength": 0.04}]
+                    Rectangle {
+                        required property var modelData
+                        x: -modelData.grow
+                        y: modelData.drop
+                        width: parent.width + 2 * modelData.grow
+                        height: parent.height + 2 * modelData.grow + 2 - modelData.drop
+                        radius: height / 2
+                        color: Theme.accent
+                        opacity: modelData.strength
+                    }
+                }
             }
+        }
+        Rectangle {
+            // Hover and press overlay.
+            anchors.fill: parent
+            radius: parent.radius
+            color: chip.selected ? "white" : Theme.accent
+            opacity: chip.pressed ? 0.16 : chip.hovered ? 0.08 : 0
+            visible: opacity > 0
         }
         FocusRing {
             targetRadius: parent.height / 2
