@@ -41,7 +41,13 @@ class FakeSession : public QObject
     Q_PROPERTY(bool Active READ active)
 public:
     bool locked = false;
-    [[nodiscard]] bool lockedHint() const { return locked; }
+    // How often the lock was read.
+    mutable int lockReads = 0;
+    [[nodiscard]] bool lockedHint() const
+    {
+        ++lockReads;
+        return locked;
+    }
     [[nodiscard]] bool active() const { return true; }
 };
 
@@ -120,11 +126,14 @@ struct Rig
         QDBusConnection::disconnectFromBus(QStringLiteral("client"));
     }
 
-    // Until the source has found its session and read the lock: it asks with the session's id.
+    // Until the source has found its session and read the lock: it asks with the session's id, then watches
+    // the session's changes and reads the lock. A change sent from here on reaches it after that reading
+    // (the bus keeps one sender's messages in order); one sent before could be missed or overtaken.
     void waitUntilWatching()
     {
         QTRY_COMPARE(logind.manager.askedFor.size(), 1);
         QCOMPARE(logind.manager.askedFor.constFirst(), qEnvironmentVariable("XDG_SESSION_ID", QStringLiteral("auto")));
+        QTRY_VERIFY(logind.session.lockReads >= 1);
     }
 };
 
