@@ -1,22 +1,22 @@
 import QtQuick
+import Orlisk.Ui
 import Orlisk.Stats
 
-// "Export…": the save dialog, made the first time it is needed, then the export it chose.
+// "Export…": the save dialog, made the first time it is needed (with the dialog module it needs, never with
+// the stats page), then the export it chose.
 Item {
     id: action
 
     required property HistoryExport job
 
     function open() {
-        loader.active = true
-        const dialog = loader.item as ExportDialog
-        dialog.open()
+        dialog.call("open")
     }
 
-    Loader {
-        id: loader
-        active: false
-        sourceComponent: ExportDialog {}
-        onLoaded: (item as ExportDialog).job = action.job
+    Deferred {
+        id: dialog
+        url: Qt.resolvedUrl("ExportDialog.qml")
+        givesHost: false
+        properties: ({"job": action.job})
     }
 }

@@ -7,6 +7,7 @@
 #include "SettingsController.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -235,6 +236,38 @@ private slots:
         QTRY_COMPARE(shownToolTip(page.stats.get())->property("text").toString(),
                      accessibleName(page.cells().at(map->property("focusedIndex").toInt())));
         QVERIFY(shownToolTip(page.stats.get())->property("text").toString() != todayText);
+    }
+
+    // The save dialog is made when "Export…" is first pressed, not with the page, and opens in the documents
+    // folder under a name with the day's date.
+    void exportOpensTheSaveDialog()
+    {
+        Page page(seeded(), AppLang::en);
+        QVERIFY(page.stats);
+        const auto dialogs = [&] {
+            QList<QObject *> found;
+            for (QObject *object : page.stats->findChildren<QObject *>()) {
+                if (object->inherits("QQuickFileDialog"))
+                    found << object;
+            }
+            return found;
+        };
+        // The dialog library is loaded with the dialog (no test before this one opens it).
+        const auto dialogLibraryLoaded = [] {
+            QFile maps(QStringLiteral("/proc/self/maps"));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6QuickDialogs2");
+        };
+        QVERIFY(dialogs().isEmpty());
+        QVERIFY(!dialogLibraryLoaded());
+        click(page.window, findItem(page.stats.get(), QLatin1String("exportButton")));
+        QTRY_COMPARE(dialogs().size(), 1);
+        QObject *dialog = dialogs().constFirst();
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QVERIFY(dialogLibraryLoaded());
+        QCOMPARE(dialog->property("selectedFile").toUrl().fileName(),
+                 QStringLiteral("focus-sessions-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
+        QMetaObject::invokeMethod(dialog, "reject");
+        QTRY_VERIFY(!dialog->property("visible").toBool());
     }
 
     void deleteThenUndo()
