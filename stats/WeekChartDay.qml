@@ -2,7 +2,6 @@ import QtQuick
 import Orlisk.Ui
 import Orlisk.Settings
 import Orlisk.Stats
-import Orlisk.Ui
 
 // One day of the week chart: the full-height track, the day's bar on it (both rounded at the top only) and
 // the short weekday name below.
