@@ -25,6 +25,7 @@ PlainButton {
             anchors.fill: parent
             color: button.isClose ? "#D32F2F" : Theme.track
             opacity: button.hovered ? 1 : 0
+            visible: opacity > 0
             Behavior on opacity { enabled: !Motion.reduced; NumberAnimation { duration: 100 } }
         }
         FocusRing {

@@ -182,6 +182,7 @@ FocusScope {
                         radius: parent.radius
                         color: "#FFFFFF"
                         opacity: startButton.pressed ? 0.22 : startButton.hovered ? 0.1 : 0
+                        visible: opacity > 0
                     }
                     FocusRing {
                         targetRadius: startButton.height / 2

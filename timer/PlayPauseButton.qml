@@ -48,6 +48,7 @@ PlainButton {
                 radius: parent.radius
                 color: "#FFFFFF"
                 opacity: button.pressed ? 0.22 : button.hovered ? 0.1 : 0
+                visible: opacity > 0
             }
             FocusRing {
                 targetRadius: button.width / 2
@@ -64,6 +65,8 @@ PlainButton {
             name: "play"
             color: Theme.textOnAccent
             opacity: button.running ? 0 : 1
+            // Drawn only while it shows (also during the cross-fade).
+            visible: opacity > 0
             Behavior on opacity {
                 enabled: !Motion.reduced
                 NumberAnimation { duration: 200 }
@@ -77,6 +80,7 @@ PlainButton {
             name: "pause"
             color: Theme.textOnAccent
             opacity: button.running ? 1 : 0
+            visible: opacity > 0
             Behavior on opacity {
                 enabled: !Motion.reduced
                 NumberAnimation { duration: 200 }

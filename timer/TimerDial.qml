@@ -140,6 +140,7 @@ Item {
                 color: dial.color
                 font.letterSpacing: dial.labelLetterSpacing
                 opacity: labelBox.firstShown ? 1 : 0
+                visible: opacity > 0
             }
             LabelText {
                 id: second
@@ -147,6 +148,7 @@ Item {
                 color: dial.color
                 font.letterSpacing: dial.labelLetterSpacing
                 opacity: labelBox.firstShown ? 0 : 1
+                visible: opacity > 0
             }
         }
 
