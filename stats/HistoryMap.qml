@@ -212,18 +212,20 @@ FocusScope {
         }
     }
 
-    // Where the tooltip opens: over the day it tells.
+    // Where the tooltip opens: over the day it tells, and there while it fades out.
+    property int lastTipIndex: -1
+    onTipIndexChanged: if (tipIndex >= 0) lastTipIndex = tipIndex
     Item {
         id: tipTarget
-        readonly property bool shown: map.tipIndex >= 0 && map.tipIndex < cells.count
-        x: shown ? map.cellX(map.tipIndex) : 0
-        y: shown ? map.cellY(map.tipIndex) : 0
+        readonly property bool placed: map.lastTipIndex >= 0 && map.lastTipIndex < cells.count
+        x: placed ? map.cellX(map.lastTipIndex) : 0
+        y: placed ? map.cellY(map.lastTipIndex) : 0
         width: map.cell
         height: map.cell
         LazyToolTip {
             target: tipTarget
-            shown: tipTarget.shown
-            text: tipTarget.shown ? map.dayTextOf(map.days[map.tipIndex]) : ""
+            shown: map.tipIndex >= 0 && map.tipIndex < cells.count
+            text: tipTarget.placed ? map.dayTextOf(map.days[map.lastTipIndex]) : ""
             delay: map.hoveredIndex >= 0 ? 300 : 0
             side: "above"
             gap: 4
