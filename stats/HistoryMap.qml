@@ -167,8 +167,8 @@ FocusScope {
             required property int index
             objectName: "historyCell"
             visible: !modelData.future
-            x: map.gridLeft + map.labelWidth + modelData.week * (map.cell + map.gap)
-            y: map.monthHeight + modelData.row * (map.cell + map.gap)
+            x: map.cellX(index)
+            y: map.cellY(index)
             width: map.cell
             height: map.cell
             radius: 3
@@ -199,7 +199,6 @@ FocusScope {
         border.color: Theme.accent
     }
     Item {
-        id: focusedCell
         readonly property bool shown: map.activeFocus && map.focusedIndex >= 0 && map.focusedIndex < cells.count
         visible: shown
         x: shown ? map.cellX(map.focusedIndex) : 0

@@ -2,10 +2,10 @@ import QtQuick
 import Orlisk.Ui
 import "IconDrawings.js" as IconDrawings
 
-// The program's icons: a `name` from the table of IconDrawings.js, drawn in one `color` (the disc of "goal-reached" keeps
-// a white tick) and scaled, centred, to the item's size. Each drawing is on a 24 × 24 grid, the window glyphs
-// "minimize", "maximize" and "close" on a 16 × 16 grid with strokes one unit of the item wide. Redrawn only
-// when the name, the colour or the size changes.
+// The program's icons: a `name` from the table of IconDrawings.js, drawn in one `color` (the disc of
+// "goal-reached" keeps a white tick) and scaled, centred, to the item's size. Each drawing is on a 24 × 24
+// grid, the window glyphs "minimize", "maximize" and "close" on a 16 × 16 grid with strokes one unit of the
+// item wide. Redrawn only when the name, the colour or the size changes.
 //
 // Timer: play, pause, reset, skip, check, done, bolt, cup, target.
 // Navigation: timer, stats, settings (outlined), timer-filled, stats-filled, settings-filled (the selected
