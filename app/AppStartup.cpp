@@ -178,7 +178,7 @@ private:
         QQuickStyle::setStyle(QStringLiteral("Material"));
         // Texts drawn as the software renderer draws them, from the font engine's own glyphs: the graphics
         // renderer then makes no glyph fields of its own, which cost the first frame a font loaded afresh
-        // for each weight. The large countdown keeps its smooth field (TimerDial).
+        // for each weight and a shader of their own.
         QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
         // The stored language's catalogue before the first text is made; the frame follows later changes.
         InterfaceLanguage::apply(m_root->settingsController()->settings().lang(), m_engine.get());

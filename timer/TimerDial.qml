@@ -160,9 +160,6 @@ Item {
             font.pixelSize: text.length < 6 ? 62 : 50
             font.weight: Font.Thin
             font.letterSpacing: 2
-            // Thin strokes this large stay smooth drawn from a glyph field (the rest of the window's texts
-            // are drawn from the font engine's glyphs).
-            renderType: Text.QtRendering
             // Digits and separators read left to right in every language.
             horizontalAlignment: Text.AlignHCenter
             LayoutMirroring.enabled: false
