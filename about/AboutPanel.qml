@@ -66,19 +66,26 @@ ColumnLayout {
             subtitle: qsTr("Send it to someone who could use it")
             onClicked: if (panel.links) panel.links.shareApp()
 
-            // In the card rather than in the panel's layout, which would lay out the sheet's item as a child.
-            ShareSheet {
+            // In the card rather than in the panel's layout, which would lay out the loader as a child. Built
+            // the first time it is asked for: where the system has a share dialog, never.
+            Deferred {
                 id: shareSheet
-                objectName: "shareSheet"
-                links: panel.links
-                rightToLeft: panel.LayoutMirroring.enabled
+                url: Qt.resolvedUrl("ShareSheet.qml")
+                givesHost: false
+                properties: ({ objectName: "shareSheet", links: panel.links })
+            }
+            Binding {
+                target: shareSheet.item
+                property: "rightToLeft"
+                value: panel.LayoutMirroring.enabled
+                when: shareSheet.item !== null
             }
         }
     }
     Connections {
         target: panel.links
         function onShareSheetRequested(text: string, subject: string) {
-            shareSheet.show(text, subject)
+            shareSheet.call("show", [text, subject])
         }
     }
 

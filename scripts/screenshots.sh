@@ -327,8 +327,10 @@ shot about-dark-en             dark   en    nav:2 wait:0.5 scroll:40
 shot about-dark-ar             dark   ar    nav:2 wait:0.5 scroll:40
 shot about-light-fr            light  fr    nav:2 wait:0.5 scroll:40
 shot about-problems-light-ar   light  ar    crashes:2 nav:2 wait:0.5 scroll:40
-shot about-share-light-en      light  en    nav:2 wait:0.5 scroll:40 click:500,235 wait:0.5
-shot about-share-dark-ar       dark   ar    nav:2 wait:0.5 scroll:40 click:500,235 wait:0.5
+shot about-share-light-en      light  en    nav:2 wait:0.5 scroll:40 click:500,122 wait:0.5
+shot about-share-dark-ar       dark   ar    nav:2 wait:0.5 scroll:40 click:500,122 wait:0.5
+# The explanation of "Sessions Before Long Break", opened from its info button.
+shot settings-explanation-dark-ar dark ar  nav:2 wait:0.5 click:646,396 wait:0.5
 # A settings change the disk refuses: the window says so.
 shot save-failed-light-en      light  en    nav:2 wait:0.5 break:store click:700,200 wait:0.5
 shot save-failed-dark-ar       dark   ar    nav:2 wait:0.5 break:store click:-700,200 wait:0.5

@@ -30,7 +30,11 @@ Item {
 
     readonly property var settings: controller.settings
     readonly property alias flickable: flick
-    readonly property alias explanationDialog: sessionsDialog
+    // The explanation of "Sessions Before Long Break", once it has been asked for (null before).
+    readonly property QtObject explanationDialog: sessionsDialog.item
+    function openExplanation() {
+        sessionsDialog.call("open")
+    }
 
     // One settings update: the latest record (also one not yet notified) with one field replaced.
     function store(key, value) {
@@ -137,7 +141,7 @@ Item {
                     valueText: String(Math.trunc(current))
                     hasExplanation: true
                     explanationButtonText: qsTr("About this setting")
-                    onExplanationRequested: sessionsDialog.open()
+                    onExplanationRequested: screen.openExplanation()
                     onMoved: (v) => screen.store("sessionsBeforeLongBreak", Math.trunc(v))
                 }
             }
@@ -316,9 +320,17 @@ Item {
         }
     }
 
-    SessionsExplanationDialog {
+    // Built the first time it is asked for: most visits to the page never open it.
+    Deferred {
         id: sessionsDialog
-        objectName: "sessionsExplanationDialog"
-        rightToLeft: screen.settings.rightToLeft
+        url: Qt.resolvedUrl("SessionsExplanationDialog.qml")
+        givesHost: false
+        properties: ({ objectName: "sessionsExplanationDialog" })
+    }
+    Binding {
+        target: sessionsDialog.item
+        property: "rightToLeft"
+        value: screen.settings.rightToLeft
+        when: sessionsDialog.item !== null
     }
 }

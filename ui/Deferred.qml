@@ -30,14 +30,14 @@ Loader {
         setSource(url, initial)
     }
 
-    // Builds the object now if it is not yet built, and calls its function `name` (by name: naming the
-    // object's type where the loader is used would load its imports with that file). Returns what the call
-    // returned, or undefined when the object has no such function.
-    function call(name) {
+    // Builds the object now if it is not yet built, and calls its function `name` with the values of `args`
+    // (by name: naming the object's type where the loader is used would load its imports with that file).
+    // Returns what the call returned, or undefined when the object has no such function.
+    function call(name, args) {
         wanted = true
         build()
         const target = item
         const method = target ? target[name] : undefined
-        return typeof method === "function" ? method.call(target) : undefined
+        return typeof method === "function" ? method.apply(target, args || []) : undefined
     }
 }

@@ -56,7 +56,7 @@ ApplicationWindow {
         }
         onLoaded: {
             if (window.openExplanation)
-                item.explanationDialog.open()
+                item.openExplanation()
             if (window.scrollToBottom)
                 Qt.callLater(() => {
                     const flick = item.flickable

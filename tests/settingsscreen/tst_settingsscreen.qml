@@ -377,8 +377,11 @@ Item {
 
         function test_explanationDialogChangesNothing() {
             makeScreen('{"lang":"fr"}')
-            const dialog = screen.explanationDialog
+            // Built the first time it is asked for.
+            compare(screen.explanationDialog, null)
             tap(child("infoButton", child("sessionsBeforeLongBreakRow")))
+            tryVerify(() => screen.explanationDialog !== null)
+            const dialog = screen.explanationDialog
             tryCompare(dialog, "opened", true)
             compare(dialog.header.text, "Sessions avant la longue pause")
             const body = child("dialogBody", dialog.contentItem).text
