@@ -67,9 +67,58 @@ void HistoryModel::setBusy(bool busy)
     emit busyChanged();
 }
 
+namespace {
+
+QVariantList dayList(const history::Map &map)
+{
+    QVariantList list;
+    list.reserve(map.days.size());
+    for (qsizetype i = 0; i < map.days.size(); ++i) {
+        const history::Day &day = map.days[i];
+        list.append(QVariantMap{{QStringLiteral("date"), day.date.toString(Qt::ISODate)},
+                                {QStringLiteral("dayOfWeek"), day.date.dayOfWeek()},
+                                {QStringLiteral("week"), int(i / 7)},
+                                {QStringLiteral("row"), int(i % 7)},
+                                {QStringLiteral("minutes"), day.minutes},
+                                {QStringLiteral("sessions"), day.sessions},
+                                {QStringLiteral("level"), day.level},
+                                {QStringLiteral("noData"), day.noData},
+                                {QStringLiteral("future"), day.future},
+                                {QStringLiteral("today"), day.today}});
+    }
+    return list;
+}
+
+QVariantList monthLabelList(const history::Map &map)
+{
+    // A column is labelled with the month whose first day it holds; the first column with its own month
+    // when the next label is far enough away for both names to fit.
+    QVariantList labels;
+    int firstLabelWeek = -1;
+    for (qsizetype i = 0; i < map.days.size(); ++i) {
+        const QDate date = map.days[i].date;
+        if (date.day() == 1 && i >= 7) {
+            labels.append(QVariantMap{{QStringLiteral("week"), int(i / 7)}, {QStringLiteral("month"), date.month()}});
+            if (firstLabelWeek < 0)
+                firstLabelWeek = int(i / 7);
+        }
+    }
+    if (!map.days.isEmpty() && (firstLabelWeek < 0 || firstLabelWeek >= 3)) {
+        const QDate first = map.days.first().date;
+        // A first week that holds the 1st of its month's successor is named after that month.
+        const QDate shown = map.days[6].date.day() < 7 ? map.days[6].date : first;
+        labels.prepend(QVariantMap{{QStringLiteral("week"), 0}, {QStringLiteral("month"), shown.month()}});
+    }
+    return labels;
+}
+
+} // namespace
+
 void HistoryModel::apply(history::Map map)
 {
     m_map = std::move(map);
+    m_days = dayList(m_map);
+    m_monthLabels = monthLabelList(m_map);
     emit figuresChanged();
 }
 
@@ -109,48 +158,6 @@ void HistoryModel::recompute()
     }));
 }
 
-QVariantList HistoryModel::days() const
-{
-    QVariantList list;
-    list.reserve(m_map.days.size());
-    for (qsizetype i = 0; i < m_map.days.size(); ++i) {
-        const history::Day &day = m_map.days[i];
-        list.append(QVariantMap{{QStringLiteral("date"), day.date.toString(Qt::ISODate)},
-                                {QStringLiteral("dayOfWeek"), day.date.dayOfWeek()},
-                                {QStringLiteral("week"), int(i / 7)},
-                                {QStringLiteral("row"), int(i % 7)},
-                                {QStringLiteral("minutes"), day.minutes},
-                                {QStringLiteral("sessions"), day.sessions},
-                                {QStringLiteral("level"), day.level},
-                                {QStringLiteral("noData"), day.noData},
-                                {QStringLiteral("future"), day.future},
-                                {QStringLiteral("today"), day.today}});
-    }
-    return list;
-}
-
-QVariantList HistoryModel::monthLabels() const
-{
-    // A column is labelled with the month whose first day it holds; the first column with its own month
-    // when the next label is far enough away for both names to fit.
-    QVariantList labels;
-    int firstLabelWeek = -1;
-    for (qsizetype i = 0; i < m_map.days.size(); ++i) {
-        const QDate date = m_map.days[i].date;
-        if (date.day() == 1 && i >= 7) {
-            labels.append(QVariantMap{{QStringLiteral("week"), int(i / 7)}, {QStringLiteral("month"), date.month()}});
-            if (firstLabelWeek < 0)
-                firstLabelWeek = int(i / 7);
-        }
-    }
-    if (!m_map.days.isEmpty() && (firstLabelWeek < 0 || firstLabelWeek >= 3)) {
-        const QDate first = m_map.days.first().date;
-        // A first week that holds the 1st of its month's successor is named after that month.
-        const QDate shown = m_map.days[6].date.day() < 7 ? m_map.days[6].date : first;
-        labels.prepend(QVariantMap{{QStringLiteral("week"), 0}, {QStringLiteral("month"), shown.month()}});
-    }
-    return labels;
-}
 
 QString HistoryModel::dateText(const QString &isoDate) const
 {

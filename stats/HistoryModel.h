@@ -53,8 +53,9 @@ public:
     void setGoalHours(int hours);
 
     [[nodiscard]] const history::Map &map() const { return m_map; }
-    [[nodiscard]] QVariantList days() const;
-    [[nodiscard]] QVariantList monthLabels() const;
+    // Built once for each new set of figures: a script reads the list afresh at every index.
+    [[nodiscard]] QVariantList days() const { return m_days; }
+    [[nodiscard]] QVariantList monthLabels() const { return m_monthLabels; }
     [[nodiscard]] int currentStreak() const { return m_map.currentStreak; }
     [[nodiscard]] int bestStreak() const { return m_map.bestStreak; }
     [[nodiscard]] int weeks() const { return history::mapWeeks; }
@@ -101,6 +102,8 @@ private:
     int m_weekStart = 1;
     int m_goalHours = 8;
     history::Map m_map;
+    QVariantList m_days;
+    QVariantList m_monthLabels;
     bool m_busy = false;
     quint64 m_generation = 0;
     QFutureWatcher<history::Map> *m_watcher = nullptr;
