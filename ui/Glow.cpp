@@ -103,7 +103,7 @@ void blurAlpha(QImage &image, qreal sigma)
 // ---- GlowItem ----
 
 GlowItem::GlowItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedItem(parent)
 {
     connect(this, &QQuickItem::widthChanged, this, [this] { update(); });
     connect(this, &QQuickItem::heightChanged, this, [this] { update(); });

@@ -2,13 +2,13 @@
 
 #include <QColor>
 #include <QImage>
-#include <QQuickPaintedItem>
+#include "PaintedItem.h"
 
 // Soft glows drawn into a texture once per change of their inputs. Animating a glow's opacity or position
 // then costs no more than drawing an image, and no shader is compiled at run time.
 
 // What the glows share: a colour, and a repaint whenever an input or the size changes.
-class GlowItem : public QQuickPaintedItem
+class GlowItem : public PaintedItem
 {
     Q_OBJECT
     QML_ANONYMOUS
@@ -24,6 +24,8 @@ signals:
     void appearanceChanged();
 
 protected:
+    [[nodiscard]] bool hasDrawing() const override { return m_color.alpha() != 0; }
+
     // Sets an input; a new value is announced and redrawn.
     template <typename T>
     void assign(T &member, const T &value)

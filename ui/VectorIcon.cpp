@@ -435,7 +435,7 @@ void IconContext::append(const QPainterPath &local, bool connect)
 // ---- VectorIcon ----
 
 VectorIcon::VectorIcon(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : PaintedItem(parent)
 {
     // Owned here, never by the script that draws with it.
     m_context.setParent(this);
@@ -450,7 +450,7 @@ void VectorIcon::itemChange(ItemChange change, const ItemChangeData &value)
     // Not through windowChanged: the base class emits that from its destructor, after this one has run.
     if (change == ItemSceneChange && value.window)
         polish();
-    QQuickPaintedItem::itemChange(change, value);
+    PaintedItem::itemChange(change, value);
 }
 
 IconContext *VectorIcon::getContext(const QString &)

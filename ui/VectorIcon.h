@@ -3,8 +3,9 @@
 #include <QColor>
 #include <QPainterPath>
 #include <QPen>
-#include <QQuickPaintedItem>
 #include <QTransform>
+
+#include "PaintedItem.h"
 
 #include <optional>
 #include <vector>
@@ -98,7 +99,7 @@ private:
 // A small vector drawing in one texture, recorded from its `drawing` handler (canvas-style calls on
 // getContext("2d")) whenever requestPaint() is called or the item's size changes, and redrawn from that
 // record. Cheaper than a Canvas: no script runs to draw a frame and no 2D canvas machinery is loaded.
-class VectorIcon : public QQuickPaintedItem
+class VectorIcon : public PaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -116,6 +117,7 @@ signals:
     void drawing();
 
 protected:
+    [[nodiscard]] bool hasDrawing() const override { return !m_recorded.empty(); }
     void updatePolish() override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
