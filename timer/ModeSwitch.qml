@@ -84,7 +84,7 @@ Item {
                         objectName: "segmentFocusRing"
                         targetRadius: parent.height / 2
                         outset: -3
-                        border.color: segment.selected ? Theme.textOnAccent : Theme.accent
+                        color: segment.selected ? Theme.textOnAccent : Theme.accent
                         visible: segment.visualFocus
                     }
                 }

@@ -1,9 +1,29 @@
 #include "Glow.h"
+#include "Outline.h"
 #include "VectorIcon.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <functional>
+
+namespace {
+
+// An outline that counts how often it is painted.
+class CountedOutline : public Outline
+{
+public:
+    using Outline::Outline;
+    void paint(QPainter *painter) override
+    {
+        ++paints;
+        Outline::paint(painter);
+    }
+    int paints = 0;
+};
+
+} // namespace
 
 // The items drawn in a real window: what the recorded drawing and the glows put on screen, at the display's
 // scale (this test also runs at 200 %).
@@ -69,6 +89,62 @@ private slots:
         // Destroying an icon while it is in the window is safe.
         delete icon;
         QTRY_COMPARE(pixel(10, 20), QColor(Qt::white));
+    }
+
+    // An outline is drawn along the inside of its edge, and only while it is shown: hidden, by itself or with
+    // an ancestor, it keeps no texture and is painted again when it comes back.
+    void outlineIsDrawnOnlyWhileShown()
+    {
+        QQuickWindow window;
+        window.setColor(Qt::white);
+        window.resize(200, 100);
+        auto *group = new QQuickItem(window.contentItem());
+        auto *ring = new CountedOutline(group);
+        ring->setPosition({10, 10});
+        ring->setSize({60, 40});
+        ring->setColor(Qt::red);
+        ring->setLineWidth(4);
+        ring->setRadius(8);
+        ring->setVisible(false);
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const qreal ratio = window.effectiveDevicePixelRatio();
+        const auto pixel = [&](qreal x, qreal y) {
+            const QImage shot = window.grabWindow();
+            return shot.pixelColor(int(x * ratio), int(y * ratio));
+        };
+        QCOMPARE(pixel(40, 11), QColor(Qt::white));
+        QCOMPARE(ring->paints, 0);
+
+        ring->setVisible(true);
+        // On the edge, inside the line, and clear in the middle and outside.
+        QTRY_COMPARE(pixel(40, 11.5), QColor(Qt::red));
+        QCOMPARE(pixel(11.5, 30), QColor(Qt::red));
+        QCOMPARE(pixel(40, 30), QColor(Qt::white));
+        QCOMPARE(pixel(40, 8), QColor(Qt::white));
+        const int painted = ring->paints;
+        QVERIFY(painted > 0);
+
+        const std::function<void(bool)> setShown[] = {
+            [ring](bool shown) { ring->setVisible(shown); },
+            [group](bool shown) { group->setVisible(shown); },
+        };
+        int paints = painted;
+        for (const auto &show : setShown) {
+            show(false);
+            QTRY_COMPARE(pixel(40, 11.5), QColor(Qt::white));
+            show(true);
+            QTRY_COMPARE(pixel(40, 11.5), QColor(Qt::red));
+            // Drawn anew: the hidden outline had let its texture go.
+            QVERIFY(ring->paints > paints);
+            paints = ring->paints;
+        }
+
+        // Nothing to draw, nothing kept: a transparent outline is not painted.
+        ring->setColor(Qt::transparent);
+        QTRY_COMPARE(pixel(40, 11.5), QColor(Qt::white));
+        QCOMPARE(ring->paints, paints);
     }
 };
 
