@@ -20,14 +20,17 @@ FocusScope {
 
     // The visible page: 0 the timer screen, 1 the stats screen, 2 the settings page. Not stored.
     property int pageIndex: 0
-    onPageIndexChanged: pages.children[pageIndex].forceActiveFocus()
+    onPageIndexChanged: {
+        pages.attach(pageIndex)
+        pages.all[pageIndex].forceActiveFocus()
+    }
 
     // Shows page `index`; chosen with the keyboard, the focus goes to the page's first control (with its
     // focus ring), otherwise to the page itself.
     function choosePage(index, byKeyboard) {
         pageIndex = index
         if (byKeyboard)
-            focusFirstControl(pages.children[index])
+            focusFirstControl(pages.all[index])
     }
     function focusFirstControl(page) {
         const first = page.nextItemInFocusChain(true)
@@ -99,7 +102,7 @@ FocusScope {
         if (!thoughtsPageShown)
             return
         thoughtsPageShown = false
-        pages.children[pageIndex].forceActiveFocus()
+        pages.all[home.pageIndex].forceActiveFocus()
     }
 
     // Built once the first frame is on the screen (or the first time it is wanted before that).
@@ -156,7 +159,7 @@ FocusScope {
         target: shortcutsDialog.item
         ignoreUnknownSignals: true
         function onClosed() {
-            pages.children[home.pageIndex].forceActiveFocus()
+            pages.all[home.pageIndex].forceActiveFocus()
         }
     }
 
@@ -208,6 +211,11 @@ FocusScope {
 
     // The pages, in navigation order; the one of `currentIndex` shows. Each fills the page area from its
     // top leading corner.
+    //
+    // The stats and settings pages are in the window only while shown: the scene graph builds and keeps
+    // the nodes of every item in the window, hidden or not, with their glyphs, outlines and textures, so a
+    // page kept in the window unseen would hold as much as a shown one. Out of it, a page keeps its state
+    // and its layout and holds no drawing; shown again, it is drawn in the next frame.
     Item {
         id: pages
         objectName: "pages"
@@ -217,6 +225,14 @@ FocusScope {
         anchors.bottom: parent.bottom
         clip: true
         readonly property int currentIndex: home.pageIndex
+        readonly property list<Item> all: [timerScreen, statsPage, settingsPage]
+
+        // Puts page `index` in the window, and the other pages built later out of it.
+        function attach(index) {
+            for (const page of [statsPage, settingsPage])
+                page.parent = page === all[index] ? pages : null
+        }
+        Component.onCompleted: attach(currentIndex)
 
         TimerScreen {
             id: timerScreen
@@ -236,8 +252,10 @@ FocusScope {
         // The other two pages are built after the first frame rather than before it, so that the window
         // shows sooner; once built they stay alive like the first.
         Deferred {
+            id: statsPage
             objectName: "statsPage"
-            anchors.fill: parent
+            width: pages.width
+            height: pages.height
             visible: pages.currentIndex === 1
             asynchronous: true
             url: "qrc:/qt/qml/Orlisk/Stats/StatsScreen.qml"
@@ -250,8 +268,10 @@ FocusScope {
             })
         }
         Deferred {
+            id: settingsPage
             objectName: "settingsPage"
-            anchors.fill: parent
+            width: pages.width
+            height: pages.height
             visible: pages.currentIndex === 2
             asynchronous: true
             url: "qrc:/qt/qml/Orlisk/SettingsScreen/SettingsScreen.qml"

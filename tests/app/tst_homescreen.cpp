@@ -81,17 +81,23 @@ struct Program
                 collectTexts(child, place, texts);
         }
     }
+    // The pages in navigation order, shown or not (a page that is not shown may be out of the window).
+    [[nodiscard]] QList<QQuickItem *> pages() const
+    {
+        QList<QQuickItem *> found;
+        QObject *stack = item("pages");
+        for (const char *name : {"timerScreen", "statsPage", "settingsPage"})
+            found.append(stack->findChild<QQuickItem *>(QLatin1String(name), Qt::FindDirectChildrenOnly));
+        return found;
+    }
     void showPage(int index)
     {
-        QQuickItem *stack = item("pages");
-        QTRY_VERIFY(stack->childItems().size() == 3);
-        for (int i : {1, 2}) {
-            QQuickItem *loader = stack->childItems().at(i);
-            QTRY_COMPARE(loader->property("status").toInt(), 1);
-        }
+        const QList<QQuickItem *> all = pages();
+        for (int i : {1, 2})
+            QTRY_COMPARE(all.at(i)->property("status").toInt(), 1);
         const QByteArray name = "navEntry" + QByteArray::number(index);
         QTest::mouseClick(window, Qt::LeftButton, {}, rectOf(name.constData()).center().toPoint());
-        QTRY_VERIFY(stack->childItems().at(index)->isVisible());
+        QTRY_VERIFY(all.at(index)->isVisible());
     }
 
     // The item's horizontal extent in window coordinates.
@@ -185,7 +191,8 @@ private slots:
         }
     }
 
-    // Choosing an entry shows its page at once; the other pages stay the same objects, merely hidden.
+    // Choosing an entry shows its page at once; the other pages stay the same objects, hidden, and the stats
+    // and settings pages are out of the window while hidden (nothing of them is drawn or kept for drawing).
     void pagesStayAlive_data()
     {
         QTest::addColumn<QString>("lang");
@@ -200,12 +207,13 @@ private slots:
         QVERIFY(program.window);
         QVERIFY(QTest::qWaitForWindowExposed(program.window));
         QQuickItem *stack = program.item("pages");
-        const QList<QQuickItem *> pages = stack->childItems();
-        QCOMPARE(pages.size(), 3);
+        const QList<QQuickItem *> pages = program.pages();
+        QVERIFY(!pages.contains(nullptr));
+        // The one page in the window and visible; -2 when there are more, -1 when none.
         const auto visiblePage = [&] {
             int shown = -1;
             for (int i = 0; i < pages.size(); ++i) {
-                if (pages[i]->isVisible())
+                if (pages[i]->isVisible() || (i > 0 && pages[i]->window()))
                     shown = shown == -1 ? i : -2;
             }
             return shown;
@@ -225,7 +233,8 @@ private slots:
             QVERIFY(!entry.isEmpty());
             QTest::mouseClick(program.window, Qt::LeftButton, {}, entry.center().toPoint());
             QCOMPARE(visiblePage(), index);
-            QCOMPARE(stack->childItems(), pages);
+            QCOMPARE(program.pages(), pages);
+            QVERIFY(pages[0]->window());
             if (index > 0) // a loaded page fills the page area once shown
                 QTRY_COMPARE(loadedPage(index)->size(), stack->size());
         }
@@ -489,9 +498,7 @@ private slots:
         QVERIFY(program.window->activeFocusItem()->property("visualFocus").toBool());
 
         QQuickItem *pages = program.item("pages");
-        const auto loaded = [&](int i) {
-            return pages->childItems()[i]->property("status").toInt() == 1;
-        };
+        const auto loaded = [&](int i) { return program.pages().at(i)->property("status").toInt() == 1; };
         QTRY_VERIFY(loaded(1) && loaded(2));
 
         QTest::keyClick(program.window, Qt::Key_3, Qt::ControlModifier);
