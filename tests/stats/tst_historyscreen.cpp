@@ -14,6 +14,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <memory>
@@ -58,8 +59,11 @@ QObject *shownToolTip(QObject *root)
     return nullptr;
 }
 
+// Clicks the middle of `item` as laid out: items are placed when the window polishes them, so a point taken
+// before may be another item's.
 void click(QQuickWindow &window, QQuickItem *item)
 {
+    QVERIFY(QQuickTest::qWaitForPolish(&window));
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
 }
@@ -101,6 +105,8 @@ struct Page
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
+    // The page laid out as it is drawn (see click()).
+    [[nodiscard]] bool settled() const { return QQuickTest::qWaitForPolish(&window); }
 
     [[nodiscard]] QList<QQuickItem *> cells() const { return allNamed(stats.get(), QLatin1String("historyCell")); }
     [[nodiscard]] QStringList daySessionTexts() const
@@ -220,6 +226,7 @@ private slots:
                 monday = cell;
         }
         QVERIFY(monday);
+        QVERIFY(page.settled());
         QVERIFY(!shownToolTip(page.stats.get()));
         QTest::mouseMove(&page.window, monday->mapToScene({monday->width() / 2, monday->height() / 2}).toPoint());
         QTRY_VERIFY(shownToolTip(page.stats.get()));
