@@ -22,12 +22,9 @@ const QString probeKey = QStringLiteral("rendererProbe");
 constexpr std::array<const char *, 3> renderingNames = {"automatic", "gpu", "software"};
 constexpr std::array<const char *, 3> animationsNames = {"system", "on", "reduced"};
 
-// The stored name's index; the default (0) for none, and for an unknown name, which is logged.
-int readChoice(const PreferenceStore *store, const QString &key, const std::array<const char *, 3> &names)
+// The index of a stored name; the default (0) for none, and for an unknown name, which is logged.
+int choiceIndex(const std::optional<QString> &stored, const QString &key, const std::array<const char *, 3> &names)
 {
-    if (!store)
-        return 0;
-    const std::optional<QString> stored = store->getString(key);
     if (!stored)
         return 0;
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -36,6 +33,23 @@ int readChoice(const PreferenceStore *store, const QString &key, const std::arra
     }
     qCWarning(lcDisplay) << "the stored" << key << "is not one of the choices; using" << names[0];
     return 0;
+}
+
+// The stored text of `key`; none for none, and for a value of another type (a hand-edited file), which is
+// logged and then taken as no choice.
+std::optional<QString> storedText(const PreferenceStore &store, const QString &key)
+{
+    try {
+        return store.getString(key);
+    } catch (const PreferenceTypeError &) {
+        qCWarning(lcDisplay) << "the stored" << key << "is not text; taken as not set";
+        return std::nullopt;
+    }
+}
+
+int readChoice(const PreferenceStore *store, const QString &key, const std::array<const char *, 3> &names)
+{
+    return store ? choiceIndex(storedText(*store, key), key, names) : 0;
 }
 
 DisplayOptions *programInstance = nullptr;
@@ -55,7 +69,7 @@ DisplayOptions::DisplayOptions(PreferenceStore *store, SystemMotion *systemMotio
     m_rendering = readChoice(store, renderingKey, renderingNames);
     m_animations = readChoice(store, animationsKey, animationsNames);
     if (store) {
-        if (const std::optional<QString> stored = store->getString(probeKey)) {
+        if (const std::optional<QString> stored = storedText(*store, probeKey)) {
             m_probe = parseProbeReply(stored->toUtf8());
             if (!m_probe)
                 qCWarning(lcDisplay) << "the stored renderer probe cannot be read; probing again";

@@ -119,6 +119,10 @@ private slots:
                                                      << int(DisplayOptions::Software) << true;
         QTest::newRow("unknown choice") << R"({"rendering":"fastest",)" + soft + "}"
                                         << int(DisplayOptions::Automatic) << true;
+        QTest::newRow("choice not a name") << QByteArray(R"({"rendering":2,)" + soft + "}")
+                                           << int(DisplayOptions::Automatic) << true;
+        QTest::newRow("probe not text") << QByteArray(R"({"rendering":"software","rendererProbe":7})")
+                                        << int(DisplayOptions::Software) << true;
         QTest::newRow("unreadable probe") << QByteArray(R"({"rendererProbe":"kind=software"})")
                                           << int(DisplayOptions::Automatic) << false;
     }
