@@ -5,6 +5,7 @@
 #include "AppRoot.h"
 #include "CrashLog.h"
 #include "DisplayOptions.h"
+#include "DriverWarmUp.h"
 #include "ErrorHooks.h"
 #include "StartupFailure.h"
 #include "SystemInfo.h"
@@ -116,7 +117,16 @@ public:
 
     void start()
     {
-        m_store.open().then(&m_store, [this](QFuture<void> opened) { storeOpened(opened); });
+        // Unless the software renderer is chosen, the graphics driver loads on a thread of its own as soon as
+        // the file is read, while this thread imports and compiles the first frame. The loading thread holds
+        // the driver's loader as long as it runs.
+        m_driver->prepare();
+        m_store
+            .open([driver = m_driver](const PreferenceValues &values) {
+                if (!DisplayOptions::softwareChosenIn(values))
+                    driver->start();
+            })
+            .then(&m_store, [this](QFuture<void> opened) { storeOpened(opened); });
         // While the store opens: the engine, and the first frame's QML compiled on the engine's loader thread.
         m_engine = std::make_unique<QQmlApplicationEngine>();
         watchQmlErrors(*m_engine);
@@ -146,6 +156,7 @@ private:
             // The file exists but cannot be read (permissions, the disk): running on an empty store would hide
             // the problem, and writing would replace the user's data. Starting is refused, the file left
             // untouched.
+            m_driver->release();
             m_failure = std::make_unique<StartupFailure>(StartupFailure::unreadableStoreText(),
                                                          storeOpenError(m_store, error), m_store.filePath(), false,
                                                          AppRoot::systemSchemeDark());
@@ -164,8 +175,10 @@ private:
         });
         // The renderer for the run, before any window exists. The graphics renderer's platform side (the
         // driver, its first context) loads here, while the loader thread compiles the QML and the sound file
-        // is checked on its own thread.
+        // is checked on its own thread: the driver itself mostly loaded already on the warm-up's thread.
         m_display->applyBeforeWindow();
+        if (m_display->softwareInUse())
+            m_driver->release();
         if (!m_display->softwareInUse() && QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL)
             QOpenGLContext::supportsThreadedOpenGL();
     }
@@ -197,6 +210,15 @@ private:
         }
         // The start-up window options, then the placing and showing, which runs alongside the first frames.
         mainWindow->attach(window);
+        // The window's own context holds the driver from its first frame on.
+        auto swapped = std::make_shared<QMetaObject::Connection>();
+        *swapped = QObject::connect(
+            window, &QQuickWindow::frameSwapped, window,
+            [driver = m_driver, swapped] {
+                QObject::disconnect(*swapped);
+                driver->release();
+            },
+            Qt::DirectConnection);
         mainWindow->showWindowAtStart();
         // What this machine draws with, found after the first frame for the next start.
         m_display->probeAfterFirstFrame(window, QCoreApplication::applicationFilePath(),
@@ -207,6 +229,7 @@ private:
     CrashLog *m_crashLog;
     SingleInstanceGuard &m_guard;
     PreferenceStore m_store;
+    std::shared_ptr<DriverWarmUp> m_driver = std::make_shared<DriverWarmUp>();
     std::unique_ptr<StartupFailure> m_failure;
     std::unique_ptr<QQmlApplicationEngine> m_failureWindow;
     // Until the root takes it.

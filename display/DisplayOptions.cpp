@@ -167,6 +167,20 @@ bool DisplayOptions::chooseSoftware(int rendering, const std::optional<ProbeRepl
     }
 }
 
+bool DisplayOptions::softwareChosenIn(const PreferenceValues &values)
+{
+    if (environmentNamesRenderer())
+        return qEnvironmentVariable("QT_QUICK_BACKEND") == QLatin1String("software");
+    const auto text = [&values](const QString &key) -> std::optional<QString> {
+        const auto it = values.constFind(key);
+        return it != values.cend() && it->isString() ? std::optional(it->toString()) : std::nullopt;
+    };
+    std::optional<ProbeReply> probe;
+    if (const std::optional<QString> stored = text(probeKey))
+        probe = parseProbeReply(stored->toUtf8());
+    return chooseSoftware(choiceIndex(text(renderingKey), renderingKey, renderingNames), probe);
+}
+
 void DisplayOptions::applyBeforeWindow()
 {
     bool software = false;

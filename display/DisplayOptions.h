@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PreferenceStore.h"
 #include "RendererKind.h"
 
 #include <QObject>
@@ -69,6 +70,9 @@ public:
 
     // Whether the scene graph's software renderer draws, for a rendering choice and the last probe.
     [[nodiscard]] static bool chooseSoftware(int rendering, const std::optional<ProbeReply> &probe);
+    // The same choice, from the values of a preference file just read (on any thread), with the environment's
+    // renderer first as `applyBeforeWindow()` takes it: whether the software renderer will draw.
+    [[nodiscard]] static bool softwareChosenIn(const PreferenceValues &values);
     // Picks the scene graph's renderer for the run; before any window exists. A renderer named by the
     // environment (QT_QUICK_BACKEND, QSG_RHI_BACKEND) is left as it is.
     void applyBeforeWindow();

@@ -62,12 +62,13 @@ if [ -f "$qt_include/QtCore/QObject" ]; then
         "$root"/settings/PreferenceStore.cpp "$root"/sound/{ToneSynth,PcmStream}.cpp \
         "$root"/problems/windows/{StackTrace,SystemInfo}.cpp \
         "$root"/updates/windows/{SystemInstallerLauncher,SystemPublisherCheck}.cpp \
-        "$root"/tray/windows/{WindowsShortcutGrabber,SystemNotifier,TrayHost}.cpp; do
+        "$root"/tray/windows/{WindowsShortcutGrabber,SystemNotifier,TrayHost}.cpp \
+        "$root"/display/{DriverWarmUp,DriverWarmUpWindows}.cpp; do
         "$compiler" -std=c++20 -fsyntax-only -w \
             -I"$qt_include" -I"$qt_include/QtCore" -I"$qt_include/QtGui" -I"$qt_include/QtNetwork" \
             -I"$qt_include/QtConcurrent" \
             -I"$root/platform" -I"$root/platform/windows" -I"$root/settings" -I"$root/sound" -I"$root/time" \
-            -I"$root/problems" -I"$root/problems/windows" -I"$root/updates" -I"$root/updates/windows" -I"$root/tray" -I"$root/tray/windows" \
+            -I"$root/problems" -I"$root/problems/windows" -I"$root/updates" -I"$root/updates/windows" -I"$root/tray" -I"$root/tray/windows" -I"$root/display" \
             -I"$qt_include/QtQml" -I"$qt_include/QtQuick" \
             -DUNICODE -D_UNICODE -DNOMINMAX -DWIN32_LEAN_AND_MEAN "$source"
     done

@@ -296,7 +296,7 @@ PreferenceStore::Loaded PreferenceStore::loadFile(const QString &filePath)
     return result;
 }
 
-QFuture<void> PreferenceStore::open()
+QFuture<void> PreferenceStore::open(std::function<void(const PreferenceValues &)> onRead)
 {
     if (m_open)
         return QtFuture::makeReadyFuture();
@@ -304,7 +304,12 @@ QFuture<void> PreferenceStore::open()
         return *m_loading;
 
     ++m_loadsStarted;
-    QFuture<Loaded> load = QtConcurrent::run(&PreferenceStore::loadFile, m_filePath);
+    QFuture<Loaded> load = QtConcurrent::run([path = m_filePath, onRead = std::move(onRead)] {
+        Loaded loaded = loadFile(path);
+        if (onRead)
+            onRead(loaded.values);
+        return loaded;
+    });
     QFuture<void> done = load.then(this, [this](const Loaded &loaded) {
                                  // Writes made before the load finished win over what was on disk.
                                  Values merged = loaded.values;

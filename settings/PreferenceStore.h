@@ -57,8 +57,10 @@ public:
 
     // Loads the file (on a worker thread) the first time; calls made while that load runs share it;
     // later calls complete at once. A load that failed (the file exists but cannot be read) makes its
-    // callers see an exception from the future, and the next call starts a new load.
-    QFuture<void> open();
+    // callers see an exception from the future, and the next call starts a new load. `onRead`, when given
+    // to the call that starts a load, sees the values read on the worker thread as soon as they are read,
+    // before this object's thread gets to them: for start-up work that cannot wait; it must only read.
+    QFuture<void> open(std::function<void(const PreferenceValues &)> onRead = {});
     [[nodiscard]] bool isOpen() const { return m_open; }
     // How many loads of the file were started: one per open() that found no load running and no store open.
     [[nodiscard]] int loadsStarted() const { return m_loadsStarted; }

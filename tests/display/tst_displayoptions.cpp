@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 
 // The rendering and animations choices in a real store file, the renderer probe's reply read from real
@@ -141,6 +142,22 @@ private slots:
                                                                            options.probedRenderer()})
                                                                      : std::nullopt)),
                  software);
+        // Read early from the file's values, on the loading thread at start-up, the choice is the same; a
+        // renderer named by the environment goes first.
+        const std::optional<PreferenceValues> values = parsePreferenceFile(stored);
+        QVERIFY(values);
+        const std::optional<QByteArray> named
+            = qEnvironmentVariableIsSet("QT_QUICK_BACKEND") ? std::optional(qgetenv("QT_QUICK_BACKEND")) : std::nullopt;
+        const auto restore = qScopeGuard([&named] {
+            if (named)
+                qputenv("QT_QUICK_BACKEND", *named);
+            else
+                qunsetenv("QT_QUICK_BACKEND");
+        });
+        qunsetenv("QT_QUICK_BACKEND");
+        QCOMPARE(DisplayOptions::softwareChosenIn(*values), software);
+        qputenv("QT_QUICK_BACKEND", "software");
+        QVERIFY(DisplayOptions::softwareChosenIn(*values));
     }
 
     void choicesAreKeptAcrossStarts()

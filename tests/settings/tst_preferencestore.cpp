@@ -9,6 +9,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
 #include <cstring>
 #include <cerrno>
 
@@ -87,6 +90,31 @@ private slots:
         QCOMPARE(store.getBool("seenGuide"), true);
         QVERIFY(store.open().isFinished()); // later calls complete at once
         QCOMPARE(store.loadsStarted(), 1);
+    }
+
+    // The start's early look at the file: the values as read, on the loading thread, before the store has
+    // them; once for a load, not for a call that shares it.
+    void theValuesReadAreSeenOnTheLoadingThreadFirst()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("preferences.json"), R"({"rendering":"software"})");
+        PreferenceStore store(dir.filePath("preferences.json"));
+        std::atomic<int> seen = 0;
+        QString rendering;
+        bool openWhenSeen = true;
+        QThread *seenOn = nullptr;
+        QFuture<void> first = store.open([&](const PreferenceValues &values) {
+            rendering = values.value(QStringLiteral("rendering")).toString();
+            openWhenSeen = store.isOpen();
+            seenOn = QThread::currentThread();
+            ++seen;
+        });
+        QFuture<void> second = store.open([&](const PreferenceValues &) { ++seen; });
+        QTRY_VERIFY(first.isFinished() && second.isFinished());
+        QCOMPARE(seen.load(), 1);
+        QCOMPARE(rendering, QStringLiteral("software"));
+        QVERIFY(!openWhenSeen);
+        QVERIFY(seenOn && seenOn != QThread::currentThread());
     }
 
     void completionFollowsTheDiskAndBurstsCoalesce()
