@@ -118,8 +118,9 @@ public:
     void start()
     {
         // Unless the software renderer is chosen, the graphics driver loads on a thread of its own as soon as
-        // the file is read, while this thread imports and compiles the first frame. The loading thread holds
-        // the driver's loader as long as it runs.
+        // the file is read, alongside this thread's imports and the loader thread's compiling (which wait
+        // for the driver's libraries while the system's library loader maps them: one library loads at a
+        // time). The loading thread's copy keeps the warm-up alive as long as it needs it.
         m_driver->prepare();
         m_store
             .open([driver = m_driver](const PreferenceValues &values) {
@@ -143,6 +144,11 @@ public:
             m_precompiled.push_back(std::make_unique<QQmlComponent>(m_engine.get(), QUrl(QLatin1String(file)),
                                                                     QQmlComponent::Asynchronous));
     }
+
+    // A start that ends before the file was read starts no warm-up afterwards.
+    ~Launch() { m_driver->release(); }
+    Launch(const Launch &) = delete;
+    Launch &operator=(const Launch &) = delete;
 
     // The program's exit code, from the event loop's.
     [[nodiscard]] int exitCode(int loopCode) const { return m_failure ? 1 : loopCode; }
@@ -210,7 +216,8 @@ private:
         }
         // The start-up window options, then the placing and showing, which runs alongside the first frames.
         mainWindow->attach(window);
-        // The window's own context holds the driver from its first frame on.
+        // Kept loaded until the window's first frame: by then the window's own context (or device) holds the
+        // driver.
         auto swapped = std::make_shared<QMetaObject::Connection>();
         *swapped = QObject::connect(
             window, &QQuickWindow::frameSwapped, window,

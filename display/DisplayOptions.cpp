@@ -22,8 +22,10 @@ const QString probeKey = QStringLiteral("rendererProbe");
 constexpr std::array<const char *, 3> renderingNames = {"automatic", "gpu", "software"};
 constexpr std::array<const char *, 3> animationsNames = {"system", "on", "reduced"};
 
-// The index of a stored name; the default (0) for none, and for an unknown name, which is logged.
-int choiceIndex(const std::optional<QString> &stored, const QString &key, const std::array<const char *, 3> &names)
+// The index of a stored name; the default (0) for none, and for an unknown name, which is logged unless
+// `quiet` (the start-up's early read, which the store's own read follows).
+int choiceIndex(const std::optional<QString> &stored, const QString &key, const std::array<const char *, 3> &names,
+                bool quiet = false)
 {
     if (!stored)
         return 0;
@@ -31,7 +33,8 @@ int choiceIndex(const std::optional<QString> &stored, const QString &key, const 
         if (*stored == QLatin1String(names[i]))
             return int(i);
     }
-    qCWarning(lcDisplay) << "the stored" << key << "is not one of the choices; using" << names[0];
+    if (!quiet)
+        qCWarning(lcDisplay) << "the stored" << key << "is not one of the choices; using" << names[0];
     return 0;
 }
 
@@ -178,7 +181,7 @@ bool DisplayOptions::softwareChosenIn(const PreferenceValues &values)
     std::optional<ProbeReply> probe;
     if (const std::optional<QString> stored = text(probeKey))
         probe = parseProbeReply(stored->toUtf8());
-    return chooseSoftware(choiceIndex(text(renderingKey), renderingKey, renderingNames), probe);
+    return chooseSoftware(choiceIndex(text(renderingKey), renderingKey, renderingNames, true), probe);
 }
 
 void DisplayOptions::applyBeforeWindow()

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 
 #include <chrono>
+#include <system_error>
 
 namespace {
 // A start that never shows a frame still lets the driver's thread go in the end.
@@ -36,7 +37,11 @@ void DriverWarmUp::start()
     const std::lock_guard lock(m_mutex);
     if (!m_display || m_release || m_thread.joinable())
         return;
-    m_thread = std::thread([this] { run(); });
+    try {
+        m_thread = std::thread([this] { run(); });
+    } catch (const std::system_error &error) {
+        qCWarning(lcDisplay) << "the graphics driver cannot load ahead: no thread for it:" << error.what();
+    }
 }
 
 void DriverWarmUp::release()
@@ -53,9 +58,9 @@ void DriverWarmUp::run()
     QElapsedTimer clock;
     clock.start();
     Loaded *loaded = loadDriver(*m_display);
-    qCDebug(lcDisplay) << "the graphics driver loaded ahead in" << clock.elapsed() << "ms";
     if (!loaded)
         return;
+    qCDebug(lcDisplay) << "the graphics driver loaded ahead in" << clock.elapsed() << "ms";
     {
         std::unique_lock lock(m_mutex);
         m_released.wait_for(lock, longestHold, [this] { return m_release; });

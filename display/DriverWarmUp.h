@@ -9,8 +9,8 @@
 // Loads the graphics driver on a thread of its own while the program starts, so that the window's own first
 // context finds it loaded: the driver's libraries and its one-time set-up (on a machine without a GPU, the
 // shader compiler's) take tens of milliseconds that would otherwise hold up the first frame. The thread keeps
-// its own connection to the display, and the driver with it, until `release()` (after the first frame), so
-// the driver is not unloaded in between. Nothing is drawn; a failure only costs the head start, and is logged.
+// its own connection to the display, and the driver with it, until `release()`, by when the window's own
+// context holds it. Nothing is drawn; a failure only costs the head start, and is logged.
 class DriverWarmUp {
 public:
     DriverWarmUp() = default;

@@ -52,17 +52,22 @@ struct DriverWarmUp::Loaded {
 
 std::optional<std::string> DriverWarmUp::targetDisplay()
 {
-    // Qt Quick's OpenGL on X11 goes through GLX; other platforms and graphics interfaces load other drivers.
+    // Qt Quick's OpenGL on X11 goes through GLX unless the environment picks Qt's EGL integration; other
+    // platforms and graphics interfaces load other drivers.
+    const QByteArray integration = qgetenv("QT_XCB_GL_INTEGRATION");
     if (QGuiApplication::platformName() != QLatin1String("xcb")
-        || QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL)
+        || QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL
+        || (!integration.isEmpty() && integration != "xcb_glx")) {
+        qCDebug(lcDisplay) << "no graphics driver to load ahead on this platform";
         return std::nullopt;
+    }
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->display())
-        return std::nullopt;
     Library xlib("libX11.so.6");
     const auto name = xlib.symbol<DisplayName>("XDisplayString");
-    if (!name)
+    if (!x11 || !x11->display() || !name) {
+        qCDebug(lcDisplay) << "no X11 display to load the graphics driver ahead for";
         return std::nullopt;
+    }
     return std::string(name(x11->display()));
 }
 
@@ -74,7 +79,7 @@ DriverWarmUp::Loaded *DriverWarmUp::loadDriver(const std::string &display)
     const auto close = loaded->x11.symbol<CloseDisplay>("XCloseDisplay");
     const auto extensions = loaded->glx.symbol<QueryExtensions>("glXQueryExtensionsString");
     if (!open || !screenOf || !close || !extensions) {
-        qCDebug(lcDisplay) << "no GLX library to load the graphics driver ahead with";
+        qCInfo(lcDisplay) << "no GLX library to load the graphics driver ahead with";
         return nullptr;
     }
     loaded->display = open(display.c_str());
@@ -93,8 +98,9 @@ void DriverWarmUp::unloadDriver(Loaded *loaded)
     if (owned->display)
         owned->x11.symbol<CloseDisplay>("XCloseDisplay")(owned->display);
 #ifdef __GLIBC__
-    // The driver's screen for this connection was made on this thread, in a heap arena of its own, which
-    // keeps its freed pages otherwise.
+    // The driver's screen for this connection was made on this thread, in a heap arena glibc gives a new
+    // thread of its own where it can, and which keeps its freed pages otherwise (0.8 MiB measured with
+    // llvmpipe). Once, after the first frame.
     malloc_trim(0);
 #endif
 }
