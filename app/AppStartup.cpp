@@ -127,7 +127,16 @@ public:
                 if (!DisplayOptions::softwareChosenIn(values))
                     driver->start();
             })
-            .then(&m_store, [this](QFuture<void> opened) { storeOpened(opened); });
+            .then(&m_store, [this](QFuture<void> opened) {
+                // A continuation keeps what it throws in a future nobody reads: the start would stop there,
+                // windowless and silent. Logged as critical, it reaches the crash log for the next start.
+                try {
+                    storeOpened(opened);
+                } catch (const std::exception &error) {
+                    qCCritical(lcApp) << "the start stopped after the store opened:" << error.what();
+                    QCoreApplication::exit(1);
+                }
+            });
         // While the store opens: the engine, and the first frame's QML compiled on the engine's loader thread.
         m_engine = std::make_unique<QQmlApplicationEngine>();
         watchQmlErrors(*m_engine);
