@@ -146,21 +146,35 @@ void SoundService::prepareAndStart(Slot slot, Prepare prepare, Done done, bool r
     QtConcurrent::run(std::move(prepare))
         .then(this, [this, slot, current, reportFailure, done = std::move(done)](
                         QFuture<std::optional<PlayerCommand>> future) mutable {
-            std::optional<PlayerCommand> command;
-            try {
-                command = future.result();
-            } catch (const std::exception &error) {
-                // Preparing reads and writes files only; a failed worker counts as nothing to play.
-                qCWarning(lcSound) << "preparing a sound to play on a worker failed:" << error.what();
-            } catch (...) {
-                qCWarning(lcSound) << "preparing a sound to play on a worker failed";
-            }
-            if (current != state(slot).request || !command) {
-                call(done, PlayOutcome::silent);
-                return;
-            }
-            startPlayer(slot, std::move(*command), std::move(done), reportFailure);
+            // A preparation that is done before its continuation is attached runs the continuation at once,
+            // inside this call: the player would start before the caller's next line (a stop straight after
+            // the play) could cancel the request. From the event loop, always after this call returned.
+            QMetaObject::invokeMethod(
+                this,
+                [this, slot, current, reportFailure, done = std::move(done), future]() mutable {
+                    prepared(slot, current, future, std::move(done), reportFailure);
+                },
+                Qt::QueuedConnection);
         });
+}
+
+void SoundService::prepared(Slot slot, std::uint64_t current, QFuture<std::optional<PlayerCommand>> future, Done done,
+                            bool reportFailure)
+{
+    std::optional<PlayerCommand> command;
+    try {
+        command = future.result();
+    } catch (const std::exception &error) {
+        // Preparing reads and writes files only; a failed worker counts as nothing to play.
+        qCWarning(lcSound) << "preparing a sound to play on a worker failed:" << error.what();
+    } catch (...) {
+        qCWarning(lcSound) << "preparing a sound to play on a worker failed";
+    }
+    if (current != state(slot).request || !command) {
+        call(done, PlayOutcome::silent);
+        return;
+    }
+    startPlayer(slot, std::move(*command), std::move(done), reportFailure);
 }
 
 void SoundService::startPlayer(Slot slot, PlayerCommand command, Done done, bool reportFailure)

@@ -6,6 +6,7 @@
 #include "settings/SoundSettingsTarget.h"
 
 #include <QDir>
+#include <QFuture>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -117,6 +118,9 @@ private:
     // Runs `prepare` (file work, reading the WAV) on a worker thread, then, unless a newer request
     // for `slot` came meanwhile, startPlayer().
     void prepareAndStart(Slot slot, Prepare prepare, Done done, bool reportFailure);
+    // The end of prepareAndStart(), from the event loop: request `current` of `slot`, prepared as `future`.
+    void prepared(Slot slot, std::uint64_t current, QFuture<std::optional<PlayerCommand>> future, Done done,
+                  bool reportFailure);
     // Kills the slot's player if it still runs, then starts `command` and keeps it in the slot.
     void startPlayer(Slot slot, PlayerCommand command, Done done, bool reportFailure);
     void terminate(Slot slot);
