@@ -329,7 +329,10 @@ QFuture<void> PreferenceStore::open(std::function<void(const PreferenceValues &)
             std::rethrow_exception(wrapped->exception());
         throw std::runtime_error(error.what());
     });
-    m_loading = done;
+    // A load that was done before its continuation was attached has run the continuation already, inside
+    // this call: nothing is loading any more.
+    if (!done.isFinished())
+        m_loading = done;
     return done;
 }
 
