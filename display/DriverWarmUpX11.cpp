@@ -3,12 +3,10 @@
 #include "DisplayLog.h"
 
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QQuickWindow>
 
-#include <dlfcn.h>
 #include <malloc.h>
-
-#include <memory>
 
 // The X11 side: a connection of this thread's own and GLX's extension list for its screen, which makes the
 // GLX library load the screen's driver and set it up. The libraries are looked up at run time: a machine
@@ -17,37 +15,27 @@
 
 namespace {
 
-struct Library {
-    void *handle = nullptr;
-    explicit Library(const char *name)
-        : handle(dlopen(name, RTLD_NOW | RTLD_LOCAL))
-    {
-    }
-    ~Library()
-    {
-        if (handle)
-            dlclose(handle);
-    }
-    Library(const Library &) = delete;
-    Library &operator=(const Library &) = delete;
-    template <typename F> F symbol(const char *name) const
-    {
-        return handle ? reinterpret_cast<F>(dlsym(handle, name)) : nullptr;
-    }
-};
-
 using OpenDisplay = void *(*)(const char *);
 using CloseDisplay = int (*)(void *);
 using DefaultScreenOf = int (*)(void *);
 using DisplayName = char *(*)(void *);
 using QueryExtensions = const char *(*)(void *, int);
 
+// A function of Xlib or of the GLX library (libGL.so.1), null when there is none; the library stays loaded.
+template <typename F> F x11Function(const char *name)
+{
+    return reinterpret_cast<F>(QLibrary::resolve(QStringLiteral("X11"), 6, name));
+}
+template <typename F> F glxFunction(const char *name)
+{
+    return reinterpret_cast<F>(QLibrary::resolve(QStringLiteral("GL"), 1, name));
+}
+
 } // namespace
 
 struct DriverWarmUp::Loaded {
-    Library x11 { "libX11.so.6" };
-    Library glx { "libGL.so.1" };
     void *display = nullptr;
+    CloseDisplay close = nullptr;
 };
 
 std::optional<std::string> DriverWarmUp::targetDisplay()
@@ -62,8 +50,7 @@ std::optional<std::string> DriverWarmUp::targetDisplay()
         return std::nullopt;
     }
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    Library xlib("libX11.so.6");
-    const auto name = xlib.symbol<DisplayName>("XDisplayString");
+    const auto name = x11Function<DisplayName>("XDisplayString");
     if (!x11 || !x11->display() || !name) {
         qCDebug(lcDisplay) << "no X11 display to load the graphics driver ahead for";
         return std::nullopt;
@@ -73,30 +60,28 @@ std::optional<std::string> DriverWarmUp::targetDisplay()
 
 DriverWarmUp::Loaded *DriverWarmUp::loadDriver(const std::string &display)
 {
-    auto loaded = std::make_unique<Loaded>();
-    const auto open = loaded->x11.symbol<OpenDisplay>("XOpenDisplay");
-    const auto screenOf = loaded->x11.symbol<DefaultScreenOf>("XDefaultScreen");
-    const auto close = loaded->x11.symbol<CloseDisplay>("XCloseDisplay");
-    const auto extensions = loaded->glx.symbol<QueryExtensions>("glXQueryExtensionsString");
+    const auto open = x11Function<OpenDisplay>("XOpenDisplay");
+    const auto screenOf = x11Function<DefaultScreenOf>("XDefaultScreen");
+    const auto close = x11Function<CloseDisplay>("XCloseDisplay");
+    const auto extensions = glxFunction<QueryExtensions>("glXQueryExtensionsString");
     if (!open || !screenOf || !close || !extensions) {
         qCInfo(lcDisplay) << "no GLX library to load the graphics driver ahead with";
         return nullptr;
     }
-    loaded->display = open(display.c_str());
-    if (!loaded->display) {
+    void *connection = open(display.c_str());
+    if (!connection) {
         qCWarning(lcDisplay) << "loading the graphics driver ahead: the display cannot be opened";
         return nullptr;
     }
-    if (!extensions(loaded->display, screenOf(loaded->display)))
+    if (!extensions(connection, screenOf(connection)))
         qCDebug(lcDisplay) << "loading the graphics driver ahead: the screen has no GLX";
-    return loaded.release();
+    return new Loaded { connection, close };
 }
 
 void DriverWarmUp::unloadDriver(Loaded *loaded)
 {
-    const std::unique_ptr<Loaded> owned(loaded);
-    if (owned->display)
-        owned->x11.symbol<CloseDisplay>("XCloseDisplay")(owned->display);
+    loaded->close(loaded->display);
+    delete loaded;
 #ifdef __GLIBC__
     // The driver's screen for this connection was made on this thread, in a heap arena glibc gives a new
     // thread of its own where it can, and which keeps its freed pages otherwise (0.8 MiB measured with

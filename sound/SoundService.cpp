@@ -20,6 +20,20 @@ void call(const SoundService::Done &done, SoundService::PlayOutcome outcome)
         done(outcome);
 }
 
+// The worker's result, or none when the worker failed, which is logged as `what` "on a worker failed".
+template <typename T>
+std::optional<T> workerResult(const QFuture<std::optional<T>> &future, const char *what)
+{
+    try {
+        return future.result();
+    } catch (const std::exception &error) {
+        qCWarning(lcSound).noquote() << what << "on a worker failed:" << error.what();
+    } catch (...) {
+        qCWarning(lcSound).noquote() << what << "on a worker failed";
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 SoundService::SoundService(std::shared_ptr<const SoundPlayerBackend> backend, QString soundFolder, QObject *parent)
@@ -54,15 +68,8 @@ void SoundService::setAlarmTone(int index, std::function<void()> done)
     const std::uint64_t current = ++m_toneRequest;
     QtConcurrent::run([folder = m_tempFolder, tone] { return ToneSynth::ensureAlarmFile(tone, folder); })
         .then(this, [this, current, done = std::move(done)](QFuture<std::optional<QString>> future) {
-            std::optional<QString> path;
-            try {
-                path = future.result();
-            } catch (const std::exception &error) {
-                // ensureAlarmFile itself never throws; a failed worker counts as no file.
-                qCWarning(lcSound) << "preparing the alarm tone's sound file on a worker failed:" << error.what();
-            } catch (...) {
-                qCWarning(lcSound) << "preparing the alarm tone's sound file on a worker failed";
-            }
+            // ensureAlarmFile itself never throws; a failed worker counts as no file.
+            const std::optional<QString> path = workerResult(future, "preparing the alarm tone's sound file");
             if (current == m_toneRequest) // an older request finishing late changes nothing
                 setAlarmFilePath(path.value_or(QString()));
             if (done)
@@ -161,15 +168,8 @@ void SoundService::prepareAndStart(Slot slot, Prepare prepare, Done done, bool r
 void SoundService::prepared(Slot slot, std::uint64_t current, QFuture<std::optional<PlayerCommand>> future, Done done,
                             bool reportFailure)
 {
-    std::optional<PlayerCommand> command;
-    try {
-        command = future.result();
-    } catch (const std::exception &error) {
-        // Preparing reads and writes files only; a failed worker counts as nothing to play.
-        qCWarning(lcSound) << "preparing a sound to play on a worker failed:" << error.what();
-    } catch (...) {
-        qCWarning(lcSound) << "preparing a sound to play on a worker failed";
-    }
+    // Preparing reads and writes files only; a failed worker counts as nothing to play.
+    std::optional<PlayerCommand> command = workerResult(future, "preparing a sound to play");
     if (current != state(slot).request || !command) {
         call(done, PlayOutcome::silent);
         return;

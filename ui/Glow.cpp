@@ -100,15 +100,6 @@ void blurAlpha(QImage &image, qreal sigma)
     }
 }
 
-// ---- GlowItem ----
-
-GlowItem::GlowItem(QQuickItem *parent)
-    : PaintedItem(parent)
-{
-    connect(this, &QQuickItem::widthChanged, this, [this] { update(); });
-    connect(this, &QQuickItem::heightChanged, this, [this] { update(); });
-}
-
 // ---- SoftGlow ----
 
 void SoftGlow::setSpread(qreal spread)

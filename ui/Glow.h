@@ -7,44 +7,10 @@
 // Soft glows drawn into a texture once per change of their inputs. Animating a glow's opacity or position
 // then costs no more than drawing an image, and no shader is compiled at run time.
 
-// What the glows share: a colour, and a repaint whenever an input or the size changes.
-class GlowItem : public PaintedItem
-{
-    Q_OBJECT
-    QML_ANONYMOUS
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY appearanceChanged)
-
-public:
-    explicit GlowItem(QQuickItem *parent = nullptr);
-
-    [[nodiscard]] QColor color() const { return m_color; }
-    void setColor(const QColor &color) { assign(m_color, color); }
-
-signals:
-    void appearanceChanged();
-
-protected:
-    [[nodiscard]] bool hasDrawing() const override { return m_color.alpha() != 0; }
-
-    // Sets an input; a new value is announced and redrawn.
-    template <typename T>
-    void assign(T &member, const T &value)
-    {
-        if (member == value)
-            return;
-        member = value;
-        emit appearanceChanged();
-        update();
-    }
-
-private:
-    QColor m_color = Qt::transparent;
-};
-
 // A glow around a rounded rectangle: the shape is the item shrunk by `glowRadius` on every side, with
 // corners of `radius`. The glow is at full strength over the shape and over the first `spread` (0..1) of
 // `glowRadius` outside it, then fades smoothly to nothing at `glowRadius`.
-class SoftGlow : public GlowItem
+class SoftGlow : public ShapeItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -53,7 +19,7 @@ class SoftGlow : public GlowItem
     Q_PROPERTY(qreal spread READ spread WRITE setSpread NOTIFY appearanceChanged)
 
 public:
-    using GlowItem::GlowItem;
+    using ShapeItem::ShapeItem;
 
     [[nodiscard]] qreal glowRadius() const { return m_glowRadius; }
     void setGlowRadius(qreal glowRadius) { assign(m_glowRadius, glowRadius); }
@@ -77,7 +43,7 @@ private:
 // An arc from the top, clockwise over `progress` (0..1) of a circle of `arcRadius` around the item's centre,
 // stroked `lineWidth` wide with round ends and blurred with a Gaussian of `sigma` (sharp when 0). A blurred
 // arc is drawn at half resolution (the blur hides it) and scaled up.
-class ArcGlow : public GlowItem
+class ArcGlow : public ShapeItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -87,7 +53,7 @@ class ArcGlow : public GlowItem
     Q_PROPERTY(qreal sigma READ sigma WRITE setSigma NOTIFY appearanceChanged)
 
 public:
-    using GlowItem::GlowItem;
+    using ShapeItem::ShapeItem;
 
     [[nodiscard]] qreal progress() const { return m_progress; }
     void setProgress(qreal progress);

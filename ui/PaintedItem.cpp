@@ -23,3 +23,10 @@ void PaintedItem::itemChange(ItemChange change, const ItemChangeData &value)
         update();
     QQuickPaintedItem::itemChange(change, value);
 }
+
+ShapeItem::ShapeItem(QQuickItem *parent)
+    : PaintedItem(parent)
+{
+    connect(this, &QQuickItem::widthChanged, this, [this] { update(); });
+    connect(this, &QQuickItem::heightChanged, this, [this] { update(); });
+}

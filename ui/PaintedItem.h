@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -24,4 +25,39 @@ protected:
 
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
+};
+
+// A painted shape of one colour: its inputs are properties announced by `appearanceChanged`, and it is
+// repainted whenever one of them or its size changes. Nothing is drawn in a colour with no alpha.
+class ShapeItem : public PaintedItem
+{
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY appearanceChanged)
+
+public:
+    explicit ShapeItem(QQuickItem *parent = nullptr);
+
+    [[nodiscard]] QColor color() const { return m_color; }
+    void setColor(const QColor &color) { assign(m_color, color); }
+
+signals:
+    void appearanceChanged();
+
+protected:
+    [[nodiscard]] bool hasDrawing() const override { return m_color.alpha() != 0; }
+
+    // Sets an input; a new value is announced and redrawn.
+    template <typename T>
+    void assign(T &member, const T &value)
+    {
+        if (member == value)
+            return;
+        member = value;
+        emit appearanceChanged();
+        update();
+    }
+
+private:
+    QColor m_color = Qt::transparent;
 };

@@ -23,6 +23,13 @@ public:
     int paints = 0;
 };
 
+// The colour drawn at (x, y) of the window, in item units.
+QColor pixelAt(QQuickWindow &window, qreal x, qreal y)
+{
+    const qreal ratio = window.effectiveDevicePixelRatio();
+    return window.grabWindow().pixelColor(int(x * ratio), int(y * ratio));
+}
+
 } // namespace
 
 // The items drawn in a real window: what the recorded drawing and the glows put on screen, at the display's
@@ -66,11 +73,7 @@ private slots:
 
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const qreal ratio = window.effectiveDevicePixelRatio();
-        const auto pixel = [&](qreal x, qreal y) {
-            const QImage shot = window.grabWindow();
-            return shot.pixelColor(int(x * ratio), int(y * ratio));
-        };
+        const auto pixel = [&window](qreal x, qreal y) { return pixelAt(window, x, y); };
         QTRY_COMPARE(pixel(10, 20), QColor(Qt::red));
         QCOMPARE(pixel(30, 20), QColor(Qt::white));
         // The glow: its colour over the shape, white beyond its reach.
@@ -109,11 +112,7 @@ private slots:
 
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const qreal ratio = window.effectiveDevicePixelRatio();
-        const auto pixel = [&](qreal x, qreal y) {
-            const QImage shot = window.grabWindow();
-            return shot.pixelColor(int(x * ratio), int(y * ratio));
-        };
+        const auto pixel = [&window](qreal x, qreal y) { return pixelAt(window, x, y); };
         QCOMPARE(pixel(40, 11), QColor(Qt::white));
         QCOMPARE(ring->paints, 0);
 
