@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QQuickWindow>
+#include <QSGImageNode>
 
 #include <algorithm>
 #include <array>
@@ -177,15 +178,44 @@ int ArcGlow::drawnSpan(qreal progress, qreal arcRadius, qreal devicePixelRatio, 
     return std::clamp(int(std::lround(qreal(exact) / step)) * step, step, full);
 }
 
-QImage ArcGlow::render(qreal width, qreal height, qreal scale, QColor color, qreal progress, qreal arcRadius,
-                       qreal lineWidth, qreal sigma)
+QRect ArcGlow::reachedPart(qreal width, qreal height, qreal scale, qreal progress, qreal arcRadius,
+                           qreal lineWidth, qreal sigma)
 {
-    QImage mask(std::max(1, int(std::ceil(width * scale))), std::max(1, int(std::ceil(height * scale))),
-                QImage::Format_Alpha8);
+    const QRect whole(0, 0, std::max(1, int(std::ceil(width * scale))), std::max(1, int(std::ceil(height * scale))));
+    progress = std::clamp(progress, 0.0, 1.0);
+    if (progress <= 0 || width <= 0 || height <= 0)
+        return {};
+    // The points of the arc are centre + r (sin t, -cos t) for t from 0 to the span; their extremes are the
+    // ends and whichever of 3, 6 and 9 o'clock the span passes.
+    const qreal span = progress * 2 * std::numbers::pi;
+    const qreal endX = std::sin(span);
+    const qreal endY = -std::cos(span);
+    const qreal minX = span >= 1.5 * std::numbers::pi ? -1 : std::min(0.0, endX);
+    const qreal maxX = span >= 0.5 * std::numbers::pi ? 1 : std::max(0.0, endX);
+    const qreal maxY = span >= std::numbers::pi ? 1 : endY;
+    const qreal r = arcRadius * scale;
+    const qreal cx = width * scale / 2;
+    const qreal cy = height * scale / 2;
+    // Half the stroke, three sigmas of blur, and a pixel of antialiasing.
+    const qreal reach = (lineWidth / 2 + 3 * std::max(sigma, 0.0)) * scale + 1;
+    const int left = int(std::floor(cx + r * minX - reach));
+    const int top = int(std::floor(cy - r - reach));
+    const int right = int(std::ceil(cx + r * maxX + reach));
+    const int bottom = int(std::ceil(cy + r * maxY + reach));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(whole);
+}
+
+QImage ArcGlow::render(qreal width, qreal height, qreal scale, QColor color, qreal progress, qreal arcRadius,
+                       qreal lineWidth, qreal sigma, QRect part)
+{
+    if (part.isEmpty())
+        part = QRect(0, 0, std::max(1, int(std::ceil(width * scale))), std::max(1, int(std::ceil(height * scale))));
+    QImage mask(part.size(), QImage::Format_Alpha8);
     mask.fill(0);
     if (progress > 0) {
         QPainter p(&mask);
         p.setRenderHint(QPainter::Antialiasing);
+        p.translate(-part.topLeft());
         p.setPen(QPen(QColor(0, 0, 0, 255), lineWidth * scale, Qt::SolidLine, Qt::RoundCap));
         const qreal r = arcRadius * scale;
         const QPointF centre(width * scale / 2, height * scale / 2);
@@ -197,15 +227,53 @@ QImage ArcGlow::render(qreal width, qreal height, qreal scale, QColor color, qre
     return colourise(mask, color);
 }
 
+qreal ArcGlow::drawingScale() const
+{
+    // A blurred arc is drawn at half the device pixels: the blur hides the difference.
+    return m_sigma > 0 ? pixelRatio(this) / 2 : pixelRatio(this);
+}
+
 void ArcGlow::paint(QPainter *painter)
 {
-    if (width() <= 0 || height() <= 0)
-        return;
-    // A blurred arc is drawn at half the device pixels: the blur hides the difference.
-    const qreal scale = m_sigma > 0 ? pixelRatio(this) / 2 : pixelRatio(this);
+    const qreal scale = drawingScale();
     m_drawnSpan = drawnSpan(m_progress, m_arcRadius, pixelRatio(this), m_sigma);
-    const QImage image = render(width(), height(), scale, color(), m_drawnSpan / (360.0 * 16), m_arcRadius,
-                                m_lineWidth, m_sigma);
+    const qreal progress = m_drawnSpan / (360.0 * 16);
+    const QRect part = reachedPart(width(), height(), scale, progress, m_arcRadius, m_lineWidth, m_sigma);
+    if (part.isEmpty())
+        return;
+    const QImage image = render(width(), height(), scale, color(), progress, m_arcRadius, m_lineWidth, m_sigma, part);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(QRectF(0, 0, width(), height()), image);
+    painter->drawImage(QRectF(QPointF(part.topLeft()) / scale, QSizeF(part.size()) / scale), image);
+}
+
+QSGNode *ArcGlow::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    const qreal scale = drawingScale();
+    m_drawnSpan = drawnSpan(m_progress, m_arcRadius, pixelRatio(this), m_sigma);
+    const qreal progress = m_drawnSpan / (360.0 * 16);
+    const QRect part = reachedPart(width(), height(), scale, progress, m_arcRadius, m_lineWidth, m_sigma);
+    // Hidden or with nothing to draw: no node and no texture, as for the other painted items.
+    if (!isVisible() || !hasDrawing() || part.isEmpty() || !window()) {
+        delete oldNode;
+        m_drawn = {};
+        return nullptr;
+    }
+    auto *node = static_cast<QSGImageNode *>(oldNode);
+    if (!node) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+        m_drawn = {};
+    }
+    const Drawn drawn{size(), scale, color().rgba(), m_drawnSpan, m_arcRadius, m_lineWidth, m_sigma};
+    if (drawn != m_drawn) {
+        const QImage image = render(width(), height(), scale, color(), progress, m_arcRadius, m_lineWidth, m_sigma,
+                                    part);
+        // The node owns its texture and lets the last one go when given the next.
+        node->setTexture(window()->createTextureFromImage(image));
+        node->setSourceRect(QRectF(QPointF(0, 0), QSizeF(image.size())));
+        node->setRect(QRectF(QPointF(part.topLeft()) / scale, QSizeF(part.size()) / scale));
+        m_drawn = drawn;
+    }
+    return node;
 }

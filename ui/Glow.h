@@ -42,7 +42,10 @@ private:
 
 // An arc from the top, clockwise over `progress` (0..1) of a circle of `arcRadius` around the item's centre,
 // stroked `lineWidth` wide with round ends and blurred with a Gaussian of `sigma` (sharp when 0). A blurred
-// arc is drawn at half resolution (the blur hides it) and scaled up.
+// arc is drawn at half resolution (the blur hides it) and scaled up by the scene graph.
+//
+// Its texture covers only the part of the item that the arc and its blur reach: every frame draws that part
+// alone, so a short arc costs a frame a small corner of the item rather than all of it.
 class ArcGlow : public ShapeItem
 {
     Q_OBJECT
@@ -64,11 +67,17 @@ public:
     [[nodiscard]] qreal sigma() const { return m_sigma; }
     void setSigma(qreal sigma) { assign(m_sigma, sigma); }
 
+    // Draws the reached part where it lies in the item.
     void paint(QPainter *painter) override;
 
-    // The glow at `scale` of a `width` × `height` item, premultiplied ARGB.
+    // The part of a `width` × `height` item drawn at `scale` that the arc reaches (its stroke, and three
+    // sigmas of blur beyond it), in pixels of that drawing; empty when nothing is drawn.
+    [[nodiscard]] static QRect reachedPart(qreal width, qreal height, qreal scale, qreal progress, qreal arcRadius,
+                                           qreal lineWidth, qreal sigma);
+    // The glow over `part` of a `width` × `height` item at `scale` (the whole item when `part` is empty),
+    // premultiplied ARGB.
     [[nodiscard]] static QImage render(qreal width, qreal height, qreal scale, QColor color, qreal progress,
-                                       qreal arcRadius, qreal lineWidth, qreal sigma);
+                                       qreal arcRadius, qreal lineWidth, qreal sigma, QRect part = {});
 
     // The span drawn for `progress`, in 1/16 of a degree: rounded to a step of one pixel of arc length at the
     // drawing's resolution (two for a blurred arc, which is drawn at half of it), the ends exact. A change of
@@ -76,14 +85,30 @@ public:
     // seconds and its glow every eight, not every second.
     [[nodiscard]] static int drawnSpan(qreal progress, qreal arcRadius, qreal devicePixelRatio, qreal sigma);
 
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+
 private:
-    void redrawIfSpanMoved();
+    // What a texture was drawn from: it is drawn again only when one of these changes.
+    struct Drawn
+    {
+        QSizeF size;
+        qreal scale = 0;
+        QRgb color = 0;
+        int span = 0;
+        qreal arcRadius = 0;
+        qreal lineWidth = 0;
+        qreal sigma = 0;
+        bool operator==(const Drawn &) const = default;
+    };
+    [[nodiscard]] qreal drawingScale() const;
 
     qreal m_progress = 0;
     int m_drawnSpan = 0;
     qreal m_arcRadius = 0;
     qreal m_lineWidth = 1;
     qreal m_sigma = 0;
+    Drawn m_drawn;
 };
 
 // Blurs the alpha of a premultiplied ARGB image of one colour in place with three box blurs that together

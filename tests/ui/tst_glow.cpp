@@ -1,5 +1,6 @@
 #include "Glow.h"
 
+#include <QRect>
 #include <QTest>
 
 #include <cmath>
@@ -109,6 +110,58 @@ private slots:
 
         const QImage none = ArcGlow::render(size, size, 1.0, QColor(0x5B, 0x4F, 0xD6), 0, 126, 24, 14);
         QCOMPARE(qAlpha(none.pixel(int(size / 2), int(size / 2 - 126))), 0);
+    }
+
+    // Only the part of the item that the arc and its blur reach is drawn: a short arc keeps to the top, a
+    // quarter to the top-right, a half to the right, and more reaches round to the left; the part drawn alone
+    // is the same picture as that part of the whole item, and nothing lit lies outside it.
+    void arcDrawsOnlyThePartItReaches_data()
+    {
+        QTest::addColumn<qreal>("progress");
+        QTest::addColumn<qreal>("sigma");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<QRect>("within"); // in item units (of the 360 x 360 item)
+        // Ring of radius 126 around (180, 180); the stroke reaches 12 and the blur 3 sigmas past it.
+        QTest::newRow("a second of a glow") << 0.0007 << 14.0 << 0.5 << QRect(120, 0, 120, 120);
+        QTest::newRow("a quarter of a glow") << 0.25 << 14.0 << 0.5 << QRect(120, 0, 240, 240);
+        QTest::newRow("a half of a glow") << 0.5 << 14.0 << 0.5 << QRect(120, 0, 240, 360);
+        QTest::newRow("a sharp quarter") << 0.25 << 0.0 << 1.0 << QRect(160, 30, 170, 170);
+        QTest::newRow("a sharp quarter at 200 %") << 0.25 << 0.0 << 2.0 << QRect(160, 30, 170, 170);
+        QTest::newRow("three quarters of a glow") << 0.75 << 14.0 << 0.5 << QRect(0, 0, 360, 360);
+    }
+
+    void arcDrawsOnlyThePartItReaches()
+    {
+        QFETCH(qreal, progress);
+        QFETCH(qreal, sigma);
+        QFETCH(qreal, scale);
+        QFETCH(QRect, within);
+        constexpr qreal size = 360;
+        const QColor colour(0x5B, 0x4F, 0xD6);
+        const QRect part = ArcGlow::reachedPart(size, size, scale, progress, 126, 24, sigma);
+        QVERIFY(!part.isEmpty());
+        const QRect allowed(within.topLeft() * scale, within.size() * scale);
+        QVERIFY2(allowed.contains(part), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(part.x()).arg(part.y())
+                                                        .arg(part.width()).arg(part.height())));
+
+        const QImage whole = ArcGlow::render(size, size, scale, colour, progress, 126, 24, sigma);
+        const QImage drawn = ArcGlow::render(size, size, scale, colour, progress, 126, 24, sigma, part);
+        QCOMPARE(drawn.size(), part.size());
+        int worst = 0;
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x) {
+                const int expected = qAlpha(whole.pixel(x, y));
+                const int got = part.contains(x, y) ? qAlpha(drawn.pixel(x - part.x(), y - part.y())) : 0;
+                worst = std::max(worst, std::abs(expected - got));
+            }
+        }
+        QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
+    }
+
+    void arcDrawsNothingForNoProgress()
+    {
+        QVERIFY(ArcGlow::reachedPart(360, 360, 1, 0, 126, 24, 14).isEmpty());
+        QVERIFY(ArcGlow::reachedPart(0, 0, 1, 0.5, 126, 24, 14).isEmpty());
     }
 
     // The drawn span moves in steps of a pixel of arc length (two at the blurred glow's half resolution):

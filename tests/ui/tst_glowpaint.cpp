@@ -83,6 +83,12 @@ private slots:
         const QColor lit = pixel(220 + 28.3, 60 - 28.3);
         QVERIFY2(lit.green() > 150 && lit.red() < 150, qPrintable(lit.name()));
         QCOMPARE(pixel(220 - 28.3, 60 - 28.3), QColor(Qt::white));
+        QCOMPARE(pixel(220 - 28.3, 60 + 28.3), QColor(Qt::white));
+        // Drawn again further round: to 9 o'clock it lights 7:30 as well, still not 10:30.
+        arc->setProgress(0.75);
+        QTRY_VERIFY2(pixel(220 - 28.3, 60 + 28.3).green() > 150, qPrintable(pixel(220 - 28.3, 60 + 28.3).name()));
+        QCOMPARE(pixel(220 - 28.3, 60 - 28.3), QColor(Qt::white));
+        QVERIFY(pixel(220 + 28.3, 60 - 28.3).green() > 150);
 
         // A change of what the drawing depends on is redrawn once asked for.
         iconColour = Qt::blue;
