@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -67,6 +68,32 @@ QImage colourise(const QImage &mask, QColor color)
     }
     return out;
 }
+
+// An image node drawing a texture that this node owns: the texture lives exactly as long as it is drawn,
+// whichever image node the scene graph makes.
+class ImageHolder : public QSGNode
+{
+public:
+    explicit ImageHolder(QSGImageNode *image)
+        : m_image(image)
+    {
+        m_image->setFiltering(QSGTexture::Linear);
+        appendChildNode(m_image);
+    }
+
+    // Draws `texture` over `rect`; the previous texture goes once the image node has let it go.
+    void show(QSGTexture *texture, const QRectF &rect)
+    {
+        m_image->setTexture(texture);
+        m_image->setSourceRect(QRectF(QPointF(0, 0), QSizeF(texture->textureSize())));
+        m_image->setRect(rect);
+        m_texture.reset(texture);
+    }
+
+private:
+    QSGImageNode *m_image; // a child, destroyed with this node after the texture
+    std::unique_ptr<QSGTexture> m_texture;
+};
 
 } // namespace
 
@@ -258,21 +285,17 @@ QSGNode *ArcGlow::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         m_drawn = {};
         return nullptr;
     }
-    auto *node = static_cast<QSGImageNode *>(oldNode);
+    auto *node = static_cast<ImageHolder *>(oldNode);
     if (!node) {
-        node = window()->createImageNode();
-        node->setOwnsTexture(true);
-        node->setFiltering(QSGTexture::Linear);
+        node = new ImageHolder(window()->createImageNode());
         m_drawn = {};
     }
     const Drawn drawn{size(), scale, color().rgba(), m_drawnSpan, m_arcRadius, m_lineWidth, m_sigma};
     if (drawn != m_drawn) {
         const QImage image = render(width(), height(), scale, color(), progress, m_arcRadius, m_lineWidth, m_sigma,
                                     part);
-        // The node owns its texture and lets the last one go when given the next.
-        node->setTexture(window()->createTextureFromImage(image));
-        node->setSourceRect(QRectF(QPointF(0, 0), QSizeF(image.size())));
-        node->setRect(QRectF(QPointF(part.topLeft()) / scale, QSizeF(part.size()) / scale));
+        node->show(window()->createTextureFromImage(image),
+                   QRectF(QPointF(part.topLeft()) / scale, QSizeF(part.size()) / scale));
         m_drawn = drawn;
     }
     return node;
