@@ -37,14 +37,18 @@ import time
 FRAME_LOG = "qt.scenegraph.time.renderloop.debug=true;qt.scenegraph.time.renderer.debug=true"
 
 
-def clock_ticks():
-    return os.sysconf(os.sysconf_names["SC_CLK_TCK"])
-
-
-def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / clock_ticks()
+def thread_cpu_ns(pid):
+    """Time on a CPU so far of each of the process's threads, in nanoseconds, by thread id. The scheduler's own
+    count, exact where /proc/<pid>/stat counts whole clock ticks (10 ms: over 20 s, steps of 0.05 % of a core,
+    a tenth of the floor's counting figure)."""
+    times = {}
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/schedstat") as f:
+                times[task] = int(f.read().split()[0])
+        except (FileNotFoundError, ProcessLookupError):
+            pass  # the thread ended meanwhile
+    return times
 
 
 def memory_kib(pid):
@@ -106,9 +110,13 @@ class Program:
         subprocess.run(["xdotool", *args], env=self.env, check=True)
 
     def cpu_percent(self, seconds):
-        before, t0 = cpu_seconds(self.proc.pid), time.monotonic()
+        """Share of one core over `seconds`, from the scheduler's count of every thread: a thread that starts
+        meanwhile counts from 0, one that ends meanwhile loses its share (the program's workers outlive these
+        windows)."""
+        before, t0 = thread_cpu_ns(self.proc.pid), time.monotonic()
         time.sleep(seconds)
-        return 100 * (cpu_seconds(self.proc.pid) - before) / (time.monotonic() - t0)
+        after, elapsed = thread_cpu_ns(self.proc.pid), time.monotonic() - t0
+        return 100 * sum(ns - before.get(task, 0) for task, ns in after.items()) / 1e9 / elapsed
 
     def stop(self):
         self.proc.terminate()
