@@ -91,6 +91,9 @@ QProcess *TestStartupGuard::launch(Runtime runtime)
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("QT_QUICK_BACKEND", "software");
     environment.insert("TMPDIR", own);
+    // No session bus: its calls fail at once, where the bus library would otherwise fork dbus-launch from a
+    // process with many threads (under the address sanitizer such a child can hang on the sanitizer's lock).
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + own + "/no-session-bus");
     switch (runtime) {
     case Runtime::own:
         environment.insert("XDG_RUNTIME_DIR", own + "/runtime");

@@ -64,6 +64,11 @@ private slots:
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
         environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        // A session bus that is not there: the program's calls to it fail at once. Unset, the bus library
+        // would start one by forking dbus-launch from a process with many threads, and under the address
+        // sanitizer such a child can hang on the sanitizer's own lock, with the program waiting for it.
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                           QStringLiteral("unix:path=") + home.filePath(QStringLiteral("no-session-bus")));
         environment.insert(QStringLiteral("QT_LOGGING_RULES"),
                            QStringLiteral("qt.scenegraph.time.renderloop.debug=true;qt.scenegraph.time.renderer.debug=true"));
         QProcess program;
