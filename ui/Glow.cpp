@@ -54,6 +54,12 @@ std::array<int, 3> boxesFor(qreal sigma)
     return sizes;
 }
 
+// The pixels of a `width` × `height` item drawn at `scale`: never empty.
+QRect wholeImage(qreal width, qreal height, qreal scale)
+{
+    return QRect(0, 0, std::max(1, int(std::ceil(width * scale))), std::max(1, int(std::ceil(height * scale))));
+}
+
 // Paints `mask` (alpha) in `color`, premultiplied.
 QImage colourise(const QImage &mask, QColor color)
 {
@@ -208,7 +214,6 @@ int ArcGlow::drawnSpan(qreal progress, qreal arcRadius, qreal devicePixelRatio, 
 QRect ArcGlow::reachedPart(qreal width, qreal height, qreal scale, qreal progress, qreal arcRadius,
                            qreal lineWidth, qreal sigma)
 {
-    const QRect whole(0, 0, std::max(1, int(std::ceil(width * scale))), std::max(1, int(std::ceil(height * scale))));
     progress = std::clamp(progress, 0.0, 1.0);
     if (progress <= 0 || width <= 0 || height <= 0)
         return {};
@@ -229,14 +234,14 @@ QRect ArcGlow::reachedPart(qreal width, qreal height, qreal scale, qreal progres
     const int top = int(std::floor(cy - r - reach));
     const int right = int(std::ceil(cx + r * maxX + reach));
     const int bottom = int(std::ceil(cy + r * maxY + reach));
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(whole);
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).intersected(wholeImage(width, height, scale));
 }
 
 QImage ArcGlow::render(qreal width, qreal height, qreal scale, QColor color, qreal progress, qreal arcRadius,
                        qreal lineWidth, qreal sigma, QRect part)
 {
     if (part.isEmpty())
-        part = QRect(0, 0, std::max(1, int(std::ceil(width * scale))), std::max(1, int(std::ceil(height * scale))));
+        part = wholeImage(width, height, scale);
     QImage mask(part.size(), QImage::Format_Alpha8);
     mask.fill(0);
     if (progress > 0) {
@@ -254,31 +259,24 @@ QImage ArcGlow::render(qreal width, qreal height, qreal scale, QColor color, qre
     return colourise(mask, color);
 }
 
-qreal ArcGlow::drawingScale() const
+ArcGlow::Drawn ArcGlow::drawing()
 {
     // A blurred arc is drawn at half the device pixels: the blur hides the difference.
-    return m_sigma > 0 ? pixelRatio(this) / 2 : pixelRatio(this);
+    const qreal ratio = pixelRatio(this);
+    m_drawnSpan = drawnSpan(m_progress, m_arcRadius, ratio, m_sigma);
+    return {size(), m_sigma > 0 ? ratio / 2 : ratio, color().rgba(), m_drawnSpan, m_arcRadius, m_lineWidth, m_sigma};
 }
 
-void ArcGlow::paint(QPainter *painter)
+void ArcGlow::paint(QPainter *)
 {
-    const qreal scale = drawingScale();
-    m_drawnSpan = drawnSpan(m_progress, m_arcRadius, pixelRatio(this), m_sigma);
-    const qreal progress = m_drawnSpan / (360.0 * 16);
-    const QRect part = reachedPart(width(), height(), scale, progress, m_arcRadius, m_lineWidth, m_sigma);
-    if (part.isEmpty())
-        return;
-    const QImage image = render(width(), height(), scale, color(), progress, m_arcRadius, m_lineWidth, m_sigma, part);
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(QRectF(QPointF(part.topLeft()) / scale, QSizeF(part.size()) / scale), image);
+    // Never called: updatePaintNode() makes the item's node itself, an image over the reached part only.
 }
 
 QSGNode *ArcGlow::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    const qreal scale = drawingScale();
-    m_drawnSpan = drawnSpan(m_progress, m_arcRadius, pixelRatio(this), m_sigma);
-    const qreal progress = m_drawnSpan / (360.0 * 16);
-    const QRect part = reachedPart(width(), height(), scale, progress, m_arcRadius, m_lineWidth, m_sigma);
+    const Drawn drawn = drawing();
+    const qreal progress = drawn.span / (360.0 * 16);
+    const QRect part = reachedPart(width(), height(), drawn.scale, progress, m_arcRadius, m_lineWidth, m_sigma);
     // Hidden or with nothing to draw: no node and no texture, as for the other painted items.
     if (!isVisible() || !hasDrawing() || part.isEmpty() || !window()) {
         delete oldNode;
@@ -290,12 +288,11 @@ QSGNode *ArcGlow::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         node = new ImageHolder(window()->createImageNode());
         m_drawn = {};
     }
-    const Drawn drawn{size(), scale, color().rgba(), m_drawnSpan, m_arcRadius, m_lineWidth, m_sigma};
     if (drawn != m_drawn) {
-        const QImage image = render(width(), height(), scale, color(), progress, m_arcRadius, m_lineWidth, m_sigma,
-                                    part);
+        const QImage image = render(width(), height(), drawn.scale, color(), progress, m_arcRadius, m_lineWidth,
+                                    m_sigma, part);
         node->show(window()->createTextureFromImage(image),
-                   QRectF(QPointF(part.topLeft()) / scale, QSizeF(part.size()) / scale));
+                   QRectF(QPointF(part.topLeft()) / drawn.scale, QSizeF(part.size()) / drawn.scale));
         m_drawn = drawn;
     }
     return node;

@@ -67,7 +67,7 @@ public:
     [[nodiscard]] qreal sigma() const { return m_sigma; }
     void setSigma(qreal sigma) { assign(m_sigma, sigma); }
 
-    // Draws the reached part where it lies in the item.
+    // Unused: the item's node is an image node of its own (see updatePaintNode()).
     void paint(QPainter *painter) override;
 
     // The part of a `width` × `height` item drawn at `scale` that the arc reaches (its stroke, and three
@@ -101,7 +101,8 @@ private:
         qreal sigma = 0;
         bool operator==(const Drawn &) const = default;
     };
-    [[nodiscard]] qreal drawingScale() const;
+    // What the item would draw now (and the span it rounds to, kept in m_drawnSpan).
+    [[nodiscard]] Drawn drawing();
 
     qreal m_progress = 0;
     int m_drawnSpan = 0;
