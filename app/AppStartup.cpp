@@ -26,7 +26,6 @@
 #include <QOpenGLContext>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryFile>
 #include <QtConcurrent/QtConcurrentRun>
@@ -203,7 +202,6 @@ private:
         m_root = AppRoot::forSystem({.store = &m_store, .guard = &m_guard, .crashLog = m_crashLog}, std::move(m_sound));
         MainWindow *mainWindow = m_root->mainWindow();
 
-        QQuickStyle::setStyle(QStringLiteral("Material"));
         // Texts drawn as the software renderer draws them, from the font engine's own glyphs: the graphics
         // renderer then makes no glyph fields of its own, which cost the first frame a font loaded afresh
         // for each weight and a shader of their own.

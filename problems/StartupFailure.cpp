@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QUrl>
 
 StartupFailure::StartupFailure(QString reason, QString systemError, QString path, bool pathIsFolder, bool dark,
@@ -58,7 +57,6 @@ QString StartupFailure::unwritableFolderText()
 
 std::unique_ptr<QQmlApplicationEngine> openStartupFailureWindow(StartupFailure &failure)
 {
-    QQuickStyle::setStyle(QStringLiteral("Material"));
     auto engine = std::make_unique<QQmlApplicationEngine>();
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine->setInitialProperties({{QStringLiteral("failure"), QVariant::fromValue(&failure)}});
