@@ -125,7 +125,10 @@ class HomeScreenTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QQuickStyle::setStyle(QStringLiteral("Material")); }
+    // The controls' style is the one in the program's style file, set before any page imports the control
+    // library: left to the imports, the first page's import would pick the library's default and a later
+    // import of the style itself would not change it back.
+    void initTestCase() { QCOMPARE(QQuickStyle::name(), QStringLiteral("Material")); }
 
     // The root hands the away source to the timer page: leaving with "Pause" chosen pauses the running phase,
     // and the page says so on return.
