@@ -13,7 +13,6 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -65,7 +64,6 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
     const int ticks = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt()) : 60;
 
     QTemporaryDir dir;

@@ -7,7 +7,6 @@
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -48,7 +47,6 @@ private slots:
             if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
                 QSKIP("xdotool and setxkbmap are needed");
         }
-        QQuickStyle::setStyle(QStringLiteral("Material"));
     }
 
     void cleanupTestCase()

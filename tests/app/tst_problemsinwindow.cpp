@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -97,8 +96,6 @@ class ProblemsInWindowTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QQuickStyle::setStyle(QStringLiteral("Material")); }
-
     // A save the disk refuses: the window says so, the crash log keeps it, the new value stays in use; the same
     // failure again at once is neither told nor written twice.
     void failedSaveIsToldAndLogged()

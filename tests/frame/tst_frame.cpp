@@ -7,7 +7,6 @@
 #include <QQmlApplicationEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -65,8 +64,6 @@ class FrameTest : public QObject
     }
 
 private slots:
-    void initTestCase() { QQuickStyle::setStyle("Material"); }
-
     void languageSetsDirectionAndTitle_data()
     {
         QTest::addColumn<QString>("stored");

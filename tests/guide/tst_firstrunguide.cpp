@@ -9,7 +9,6 @@
 #include <QQmlApplicationEngine>
 #include <QPointer>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -120,8 +119,6 @@ class FirstRunGuideTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QQuickStyle::setStyle(QStringLiteral("Material")); }
-
     // The first start shows the guide instead of the home screen; each way out stores "seenGuide" and shows the
     // home screen, and the next start goes straight to it.
     void endingTheGuide_data()

@@ -1,17 +1,15 @@
 #include "QuickTestPlugins.h"
 
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QtQuickTest>
 
-// Prepares the Quick test runner the way the program prepares its window: the Material style, and the
-// resource folder where the program's static QML modules live on the import path (Qt 6.4 does not search it).
+// Prepares the Quick test runner the way the program prepares its window: the resource folder where the
+// program's static QML modules live on the import path (Qt 6.4 does not search it).
 class QuickTestSetup : public QObject
 {
     Q_OBJECT
 
 public slots:
-    void applicationAvailable() { QQuickStyle::setStyle(QStringLiteral("Material")); }
     void qmlEngineAvailable(QQmlEngine *engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 };
 

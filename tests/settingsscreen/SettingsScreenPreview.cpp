@@ -3,7 +3,6 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Orlisk_UiPlugin)
@@ -32,7 +31,6 @@ int main(int argc, char *argv[])
                                .arg(parser.value(lang), parser.value(theme),
                                     parser.isSet(soundOff) ? QStringLiteral("false") : QStringLiteral("true"));
 
-    QQuickStyle::setStyle(QStringLiteral("Material"));
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.setInitialProperties({{QStringLiteral("storedSettings"), stored},

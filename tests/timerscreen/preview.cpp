@@ -7,7 +7,6 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Orlisk_UiPlugin)
@@ -18,7 +17,6 @@ Q_IMPORT_QML_PLUGIN(Orlisk_TimerPlugin)
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
-    QQuickStyle::setStyle("Material");
 
     QCommandLineParser parser;
     parser.addHelpOption();

@@ -1,7 +1,6 @@
 #include "ScreenRig.h"
 
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest>
 
@@ -17,7 +16,6 @@ class Setup : public QObject
     Q_OBJECT
 
 public slots:
-    void applicationAvailable() { QQuickStyle::setStyle("Material"); }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->addImportPath("qrc:/qt/qml");

@@ -23,7 +23,6 @@
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTimer>
@@ -589,7 +588,6 @@ int main(int argc, char *argv[])
         return app.exec();
     }
     QGuiApplication app(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Material"));
     TrayTest test;
     return QTest::qExec(&test, argc, argv);
 }
