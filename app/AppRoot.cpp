@@ -179,6 +179,8 @@ AppRoot::AppRoot(std::unique_ptr<SystemParts> parts, const Services &services)
     }
     if (m_services.colorScheme)
         connect(m_services.colorScheme, &SystemColorScheme::darkChanged, this, &AppRoot::systemDarkChanged);
+    connect(this, &AppRoot::systemDarkChanged, this, &AppRoot::darkInUseChanged);
+    connect(m_settings.get(), &SettingsController::settingsChanged, this, &AppRoot::darkInUseChanged);
 }
 
 AppRoot::~AppRoot() = default;
@@ -195,4 +197,10 @@ void AppRoot::finishGuide()
 bool AppRoot::systemDark() const
 {
     return m_services.colorScheme && m_services.colorScheme->dark();
+}
+
+bool AppRoot::darkInUse() const
+{
+    const AppThemeMode mode = m_settings->settings().themeMode();
+    return mode == AppThemeMode::dark || (mode == AppThemeMode::system && systemDark());
 }

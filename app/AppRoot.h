@@ -50,6 +50,8 @@ class AppRoot : public QObject
     Q_PROPERTY(AboutLinks *aboutLinks READ aboutLinks CONSTANT)
     Q_PROPERTY(bool showGuide READ showGuide NOTIFY showGuideChanged)
     Q_PROPERTY(bool systemDark READ systemDark NOTIFY systemDarkChanged)
+    // The brightness in use: the theme mode, or the system's setting in mode system.
+    Q_PROPERTY(bool darkInUse READ darkInUse NOTIFY darkInUseChanged)
     Q_PROPERTY(AwayWatch *awayWatch READ awayWatch CONSTANT)
     Q_PROPERTY(Tray *tray READ tray CONSTANT)
 
@@ -110,6 +112,7 @@ public:
     [[nodiscard]] ProblemReports *problemReports() const { return m_problemReports.get(); }
     [[nodiscard]] UpdateService *updateService() const { return m_services.updates; }
     [[nodiscard]] bool systemDark() const;
+    [[nodiscard]] bool darkInUse() const;
     [[nodiscard]] AwayWatch *awayWatch() const { return m_awayWatch.get(); }
     [[nodiscard]] AboutLinks *aboutLinks() const { return m_aboutLinks.get(); }
     // Whether the first-run guide shows instead of the home screen: it has not been seen, as the store said
@@ -121,6 +124,7 @@ public:
 
 signals:
     void systemDarkChanged();
+    void darkInUseChanged();
     void showGuideChanged();
 
 private:

@@ -9,7 +9,7 @@
 #include "ErrorHooks.h"
 #include "StartupFailure.h"
 #include "SystemInfo.h"
-#include "InterfaceLanguage.h"
+#include "MainFrame.h"
 #include "MainWindow.h"
 #include "PreferenceStore.h"
 #include "RendererProbe.h"
@@ -23,7 +23,6 @@
 #include <QFontDatabase>
 #include <QFuture>
 #include <QGuiApplication>
-#include <QOpenGLContext>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
@@ -41,6 +40,12 @@
 #ifdef Q_OS_WIN
 #include <shobjidl.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <QDBusConnection>
+#endif
+
+// The registration of QtQml.WorkerScript's types, in its library (below).
+void QT_MANGLE_NAMESPACE(qml_register_types_QtQml_WorkerScript)();
 
 namespace {
 
@@ -89,16 +94,23 @@ int refuseToStart(QGuiApplication &app, const QString &reason, const QString &sy
     return showStartupFailure(app, failure);
 }
 
-// The files the first frame is built from: the frame, the home screen, the timer's page.
+// The files the first frame is built from: the frame, the home screen and its loader, the timer's page.
 constexpr std::array firstFrameFiles = {
-    "qrc:/qt/qml/Orlisk/App/Main.qml",
-    "qrc:/qt/qml/Orlisk/App/HomeScreen.qml",
+    mainFrameFile,
+    startPageFile,
+    homeScreenFile,
     "qrc:/qt/qml/Orlisk/Timer/TimerPage.qml",
 };
 
 constexpr QByteArrayView firstFrameImports = "import QtQuick\nimport Orlisk.App\nimport Orlisk.Settings\n"
                                              "import Orlisk.Stats\nimport Orlisk.Thoughts\nimport Orlisk.Timer\n"
                                              "import Orlisk.Tray\nimport Orlisk.Ui\nQtObject {}\n";
+
+// QtQml, which every file imports, imports QtQml.WorkerScript. Its types come from the library the program
+// links, kept linked by this reference, and importing it then loads no plugin. A plugin loaded there waited
+// for the system's library loader, which loads one library at a time, while the graphics driver loaded on the
+// warm-up's thread: about 15 ms of the first frame's imports, with this thread idle.
+void (*volatile const workerScriptTypes)() = &QT_MANGLE_NAMESPACE(qml_register_types_QtQml_WorkerScript);
 
 // The start-up steps that wait for work off this thread, each going on from the one before on the program's
 // one event loop: the store's load, then the chosen alarm's sound file, then the application root and the
@@ -144,6 +156,7 @@ public:
         // The modules those files import, imported first on this thread: a module's plugin is set up on the
         // engine's thread, and the loader thread would otherwise wait for it while this thread loads the
         // graphics driver.
+        [[maybe_unused]] auto *const linked = workerScriptTypes; // QtQml.WorkerScript's types, linked (above)
         QQmlComponent imports(m_engine.get());
         imports.setData(firstFrameImports.toByteArray(), QUrl());
         if (imports.isError())
@@ -187,14 +200,12 @@ private:
         m_sound->setAlarmTone(loadSettings(m_store).alarmTone(), [this] {
             QTimer::singleShot(0, m_sound.get(), [this] { openWindow(); });
         });
-        // The renderer for the run, before any window exists. The graphics renderer's platform side (the
-        // driver, its first context) loads here, while the loader thread compiles the QML and the sound file
-        // is checked on its own thread: the driver itself mostly loaded already on the warm-up's thread.
+        // The renderer for the run, before any window exists. The graphics renderer's platform side (its
+        // first context) is made with the window, after the home screen (`loadMainFrame`): the driver loads
+        // on the warm-up's thread meanwhile.
         m_display->applyBeforeWindow();
         if (m_display->softwareInUse())
             m_driver->release();
-        if (!m_display->softwareInUse() && QQuickWindow::graphicsApi() == QSGRendererInterface::OpenGL)
-            QOpenGLContext::supportsThreadedOpenGL();
     }
 
     void openWindow()
@@ -206,17 +217,10 @@ private:
         // renderer then makes no glyph fields of its own, which cost the first frame a font loaded afresh
         // for each weight and a shader of their own.
         QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
-        // The stored language's catalogue before the first text is made; the frame follows later changes.
-        InterfaceLanguage::apply(m_root->settingsController()->settings().lang(), m_engine.get());
-        m_engine->setInitialProperties({{QStringLiteral("appRoot"), QVariant::fromValue(m_root.get())},
-                                        {QStringLiteral("mainWindow"), QVariant::fromValue(mainWindow)}});
         QObject::connect(m_engine.get(), &QQmlApplicationEngine::objectCreationFailed, &m_app,
                          [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-        m_engine->load(QUrl(QLatin1String(firstFrameFiles[0])));
+        QQuickWindow *window = loadMainFrame(*m_engine, m_root.get(), mainWindow);
         m_precompiled.clear();
-        auto *window = m_engine->rootObjects().isEmpty()
-                           ? nullptr
-                           : qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
         if (!window) {
             QCoreApplication::exit(1);
             return;
@@ -313,6 +317,14 @@ int runApplication(QGuiApplication &app)
     // database is thread-safe; whoever asks first reads it, the others wait for it). Done before the
     // application object goes.
     QFuture<void> fonts = QtConcurrent::run([] { QFontDatabase::families(); });
+#ifdef Q_OS_LINUX
+    // The session bus, connected before the graphics driver starts loading. Qt's accessibility bridge asks for
+    // it as the event loop starts, and the thread that serves the connection, made then, waited for the
+    // driver: setting up a new thread takes the system's library loader, which the warm-up's thread holds
+    // while it maps the driver (about 11 ms, with the start going no further). Connected here it costs about
+    // a millisecond, which the bridge and the tray would have spent later.
+    QDBusConnection::sessionBus();
+#endif
     Launch launch(app, crashLog, guard, folder);
     launch.start();
     const int code = launch.exitCode(app.exec());

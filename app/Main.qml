@@ -17,14 +17,16 @@ Window {
 
     required property AppRoot appRoot
     required property MainWindow mainWindow
+    // The home screen's loader when it was made before the window (`loadMainFrame`); null while the guide
+    // shows.
+    required property Item startPage
     readonly property SettingsController controller: appRoot.settingsController
     readonly property var settings: controller.settings
     readonly property bool rightToLeft: settings.rightToLeft
     // The frame's title: the product name in the interface language. The system window title stays the same.
     readonly property string frameTitle: LocalizedText.productName()
     // The brightness in use: the theme mode, or the system's setting in mode system.
-    readonly property bool resolvedDark: settings.themeMode === AppThemeMode.Dark
-                                         || (settings.themeMode === AppThemeMode.System && appRoot.systemDark)
+    readonly property bool resolvedDark: appRoot.darkInUse
 
     Component.onCompleted: {
         Theme.dark = resolvedDark
@@ -39,7 +41,7 @@ Window {
 
     // Shows the timer page and opens the jot sheet there (the tray's and the global key's "Jot a thought").
     function jotThought() {
-        const home = firstPage.item as HomeScreen
+        const home = (firstPage.item ?? (window.startPage as Loader)?.item) as HomeScreen
         if (home)
             home.jotThought()
     }
@@ -79,7 +81,8 @@ Window {
             function onCloseClicked() { window.mainWindow.closeWindow() }
         }
 
-        // The first-run guide until it has been seen (decided once, at start), then the home screen.
+        // The first-run guide until it has been seen (decided once, at start), then the home screen: the one
+        // made before the window when the guide had been seen, else one made here once it ends.
         Loader {
             id: firstPage
             objectName: "firstPage"
@@ -93,15 +96,19 @@ Window {
             onGuideShownChanged: load()
             Component.onCompleted: load()
             function load() {
-                if (guideShown)
+                if (guideShown) {
                     setSource("qrc:/qt/qml/Orlisk/Guide/FirstRunGuide.qml", { objectName: "firstRunGuide", focus: true })
-                else
+                } else if (window.startPage) {
+                    window.startPage.parent = firstPage
+                    window.startPage.anchors.fill = firstPage
+                } else {
                     setSource("qrc:/qt/qml/Orlisk/App/HomeScreen.qml", {
                         objectName: "home",
                         focus: true,
                         appRoot: window.appRoot,
                         mainWindow: window.mainWindow,
                     })
+                }
             }
         }
         Connections {

@@ -3,6 +3,7 @@
 #include "FakeAwaySource.h"
 #include "SteadyClock.h"
 #include "FocusTimer.h"
+#include "MainFrame.h"
 #include "MainWindow.h"
 #include "PreferenceStore.h"
 #include "SettingsController.h"
@@ -40,10 +41,7 @@ struct Program
         root = std::make_unique<AppRoot>(AppRoot::Services{.store = &store, .away = &away});
         mainWindow = std::make_unique<MainWindow>(store);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine.setInitialProperties({{QStringLiteral("appRoot"), QVariant::fromValue(root.get())},
-                                     {QStringLiteral("mainWindow"), QVariant::fromValue(mainWindow.get())}});
-        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orlisk/App/Main.qml")));
-        window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        window = loadMainFrame(engine, root.get(), mainWindow.get());
         if (window) {
             mainWindow->attach(window);
             QSignalSpy shown(mainWindow.get(), &MainWindow::shownAtStart);

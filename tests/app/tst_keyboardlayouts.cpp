@@ -1,6 +1,7 @@
 #include "ItemSearch.h"
 #include "AppRoot.h"
 #include "FocusTimer.h"
+#include "MainFrame.h"
 #include "MainWindow.h"
 #include "PreferenceStore.h"
 
@@ -78,11 +79,7 @@ private slots:
         MainWindow mainWindow(store);
         QQmlApplicationEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        engine.setInitialProperties({{QStringLiteral("appRoot"), QVariant::fromValue(&root)},
-                                     {QStringLiteral("mainWindow"), QVariant::fromValue(&mainWindow)}});
-        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orlisk/App/Main.qml")));
-        QVERIFY(!engine.rootObjects().isEmpty());
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        QQuickWindow *window = loadMainFrame(engine, &root, &mainWindow);
         QVERIFY(window);
         mainWindow.attach(window);
         QSignalSpy shown(&mainWindow, &MainWindow::shownAtStart);

@@ -2,7 +2,7 @@
 #include "AppRoot.h"
 #include "CrashLog.h"
 #include "ErrorReporter.h"
-#include "InterfaceLanguage.h"
+#include "MainFrame.h"
 #include "MainWindow.h"
 #include "PreferenceStore.h"
 #include "ProblemReports.h"
@@ -44,11 +44,7 @@ struct Program
                                .copyToClipboard = [](const QString &) {}}});
         mainWindow = std::make_unique<MainWindow>(store);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        InterfaceLanguage::apply(AppLang::en, &engine); // as the start-up does
-        engine.setInitialProperties({{QStringLiteral("appRoot"), QVariant::fromValue(root.get())},
-                                     {QStringLiteral("mainWindow"), QVariant::fromValue(mainWindow.get())}});
-        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orlisk/App/Main.qml")));
-        window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        window = loadMainFrame(engine, root.get(), mainWindow.get());
         if (window) {
             mainWindow->attach(window);
             QSignalSpy shown(mainWindow.get(), &MainWindow::shownAtStart);

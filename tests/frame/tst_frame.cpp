@@ -1,4 +1,5 @@
 #include "AppRoot.h"
+#include "MainFrame.h"
 #include "MainWindow.h"
 #include "PreferenceStore.h"
 #include "QmlPlugins.h"
@@ -43,12 +44,9 @@ class FrameTest : public QObject
         r->engine = std::make_unique<QQmlApplicationEngine>();
         r->engine->addImportPath("qrc:/qt/qml");
         r->mainWindow = std::make_unique<MainWindow>(*r->store);
-        r->engine->setInitialProperties({{"appRoot", QVariant::fromValue(r->root.get())},
-                                         {"mainWindow", QVariant::fromValue(r->mainWindow.get())}});
-        r->engine->load(QUrl("qrc:/qt/qml/Orlisk/App/Main.qml"));
-        if (r->engine->rootObjects().isEmpty())
+        r->window = loadMainFrame(*r->engine, r->root.get(), r->mainWindow.get());
+        if (!r->window)
             return nullptr;
-        r->window = qobject_cast<QQuickWindow *>(r->engine->rootObjects().constFirst());
         if (r->window)
             r->mainWindow->attach(r->window); // the start-up window options, as the program gives them
         r->frame = r->window ? r->window->findChild<QQuickItem *>("frame") : nullptr;

@@ -1,6 +1,7 @@
 #include "ItemSearch.h"
 #include "AppRoot.h"
 #include "InterfaceLanguage.h"
+#include "MainFrame.h"
 #include "MainWindow.h"
 #include "PreferenceStore.h"
 #include "QmlPlugins.h"
@@ -40,11 +41,7 @@ struct Program
                              .readVersion = [] { return QStringLiteral("2.5.0"); }}});
         mainWindow = std::make_unique<MainWindow>(store);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        InterfaceLanguage::apply(root->settingsController()->settings().lang(), &engine);
-        engine.setInitialProperties({{QStringLiteral("appRoot"), QVariant::fromValue(root.get())},
-                                     {QStringLiteral("mainWindow"), QVariant::fromValue(mainWindow.get())}});
-        engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Orlisk/App/Main.qml")));
-        window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+        window = loadMainFrame(engine, root.get(), mainWindow.get());
         if (window) {
             mainWindow->attach(window);
             QSignalSpy shown(mainWindow.get(), &MainWindow::shownAtStart);
