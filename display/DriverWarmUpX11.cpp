@@ -21,13 +21,17 @@ using DefaultScreenOf = int (*)(void *);
 using DisplayName = char *(*)(void *);
 using QueryExtensions = const char *(*)(void *, int);
 
-// A function of Xlib or of the GLX library (libGL.so.1), null when there is none; the library stays loaded.
+// A function of Xlib or of the GLX library, null when there is none; the library stays loaded. GLX comes from
+// libGLX.so.0, which Qt's own GLX integration links (so nothing more is mapped), or from libGL.so.1 where the
+// system has no libGLX.
 template <typename F> F x11Function(const char *name)
 {
     return reinterpret_cast<F>(QLibrary::resolve(QStringLiteral("X11"), 6, name));
 }
 template <typename F> F glxFunction(const char *name)
 {
+    if (QFunctionPointer function = QLibrary::resolve(QStringLiteral("GLX"), 0, name))
+        return reinterpret_cast<F>(function);
     return reinterpret_cast<F>(QLibrary::resolve(QStringLiteral("GL"), 1, name));
 }
 
