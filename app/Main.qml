@@ -41,7 +41,8 @@ Window {
 
     // Shows the timer page and opens the jot sheet there (the tray's and the global key's "Jot a thought").
     function jotThought() {
-        const home = (firstPage.item ?? (window.startPage as Loader)?.item) as HomeScreen
+        const start = (window.startPage ?? firstPage.item) as StartPage
+        const home = start ? start.item as HomeScreen : null
         if (home)
             home.jotThought()
     }
@@ -82,7 +83,8 @@ Window {
         }
 
         // The first-run guide until it has been seen (decided once, at start), then the home screen: the one
-        // made before the window when the guide had been seen, else one made here once it ends.
+        // made before the window when the guide had been seen, else one made here, in the same way, once it
+        // ends.
         Loader {
             id: firstPage
             objectName: "firstPage"
@@ -102,8 +104,7 @@ Window {
                     window.startPage.parent = firstPage
                     window.startPage.anchors.fill = firstPage
                 } else {
-                    setSource("qrc:/qt/qml/Orlisk/App/HomeScreen.qml", {
-                        objectName: "home",
+                    setSource("qrc:/qt/qml/Orlisk/App/StartPage.qml", {
                         focus: true,
                         appRoot: window.appRoot,
                         mainWindow: window.mainWindow,

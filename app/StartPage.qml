@@ -2,8 +2,8 @@ import QtQuick
 import Orlisk.App
 import Orlisk.Ui
 
-// The home screen made before the window (`loadMainFrame`), with the brightness in use set first, in a
-// loader that the frame then puts in its place, as its own loader holds a page it made.
+// The home screen in a loader of its own, with the brightness in use set first. `loadMainFrame` makes it before
+// the window, for the frame to put in its place; the frame makes it itself when the first-run guide ends.
 Loader {
     id: startPage
 
@@ -12,7 +12,7 @@ Loader {
 
     focus: true
     Component.onCompleted: {
-        // The brightness before the first colour is made: the frame, made after, only keeps it.
+        // The brightness before the first colour is made (made before the window, the frame is not there yet).
         Theme.dark = appRoot.darkInUse
         setSource("qrc:/qt/qml/Orlisk/App/HomeScreen.qml", {
             objectName: "home",

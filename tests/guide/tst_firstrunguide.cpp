@@ -157,6 +157,11 @@ private slots:
             QVERIFY(!program.root->showGuide());
             QTRY_VERIFY(bar.isNull()); // gone: the home screen brings its own
             QCOMPARE(program.item("firstPage")->y(), 0.0); // and starts at the window's top
+            // The window's "Jot a thought" (tray, global key) reaches the home screen made after the guide too.
+            QObject *sheet = nullptr;
+            QTRY_VERIFY((sheet = program.item("home")->findChild<QObject *>(QStringLiteral("jotSheet"))));
+            QVERIFY(QMetaObject::invokeMethod(program.window, "jotThought"));
+            QTRY_VERIFY(sheet->property("opened").toBool());
             program.store.flush();
         }
         QCOMPARE(storedSeenGuide(dir.path()), std::optional<bool>(true));
