@@ -219,8 +219,11 @@ FocusScope {
     Item {
         id: pages
         objectName: "pages"
-        anchors.left: divider.right
-        anchors.right: parent.right
+        // Placed by its own x and width, not anchored to the divider: when the writing direction changes,
+        // anchors flip one at a time, and the page area would pass through the strip's width on the way.
+        // Rows of wrapped text laid out at that width would keep its height.
+        x: home.LayoutMirroring.enabled ? 0 : navigation.width + divider.width
+        width: home.width - navigation.width - divider.width
         anchors.top: titleBar.bottom
         anchors.bottom: parent.bottom
         clip: true

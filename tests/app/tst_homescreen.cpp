@@ -398,6 +398,49 @@ private slots:
         }
     }
 
+    // A change of language that turns the writing direction leaves the settings page laid out as a fresh start
+    // lays it out: wrapped texts as high as their lines, and the choice rows' chips inside their rows.
+    void directionChangeKeepsLayouts()
+    {
+        Program program(QStringLiteral("en"));
+        QVERIFY(program.window);
+        program.showPage(2);
+        // "Animations: Reduced" shows a wrapped subtitle under the row.
+        QMetaObject::invokeMethod(program.item("animationsChip2"), "clicked");
+        QQuickItem *shown = program.pages().at(2);
+        // The first text or chip out of place, or nothing; and how many wrapped texts in layouts there are.
+        int wrapped = 0;
+        std::function<QString(QQuickItem *)> misplaced = [&](QQuickItem *item) -> QString {
+            if (!item->isVisible())
+                return {};
+            if (item->inherits("QQuickText") && item->property("wrapMode").toInt() != 0
+                && item->parentItem()->inherits("QQuickLayout")) {
+                ++wrapped;
+                if (qAbs(item->height() - item->implicitHeight()) >= 1)
+                    return item->property("text").toString() + u' ' + QString::number(item->height());
+            }
+            if (item->objectName().contains(QLatin1String("Chip"))) {
+                QQuickItem *row = item->parentItem();
+                if (!QRectF(0, 0, row->width(), row->height()).contains(item->mapRectToItem(row, item->boundingRect())))
+                    return item->objectName();
+            }
+            for (QQuickItem *child : item->childItems()) {
+                if (QString found = misplaced(child); !found.isEmpty())
+                    return found;
+            }
+            return {};
+        };
+        SettingsController *controller = program.root->settingsController();
+        QSignalSpy changed(controller, &SettingsController::settingsChanged);
+        for (AppLang lang : {AppLang::ar, AppLang::fr, AppLang::ar, AppLang::en}) {
+            controller->updateField("lang", int(lang));
+            QTRY_COMPARE(changed.count(), 1);
+            changed.clear();
+            QTRY_COMPARE(misplaced(shown), QString());
+            QVERIFY(wrapped > 0);
+        }
+    }
+
     // The timer keys work with the focus on the page, on the mode switch or on a button, and not while a text
     // field is typed in.
     void timerKeysWhateverHasTheFocus_data()
