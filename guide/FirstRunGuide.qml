@@ -130,6 +130,9 @@ FocusScope {
         clip: true
         model: guide.pages
         activeFocusOnTab: true
+        // Right to left, the view keeps its content where it was when its width changes (first from nothing to
+        // the window's width): the page shown would slide out of the view. Put back on the current page.
+        onWidthChanged: positionViewAtIndex(currentIndex, ListView.Beginning)
         // What a screen reader says on the page area: the page shown.
         Accessible.role: Accessible.Pane
         Accessible.name: guide.pages[currentIndex] ? guide.pages[currentIndex].title : ""

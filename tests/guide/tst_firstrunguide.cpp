@@ -199,6 +199,10 @@ private slots:
         QCOMPARE(skipCentre < program.window->width() / 2.0, rtl);
 
         QCOMPARE(program.page(), 0);
+        // The first page fills the page area: its title is in the window, not scrolled out of the view.
+        QQuickItem *first = program.item("guidePage0");
+        QVERIFY(first);
+        QTRY_COMPARE(first->mapToItem(program.item("guidePages"), QPointF()).x(), 0.0);
         for (int page = 0; page < 4; ++page) {
             QCOMPARE(program.text("guideNextButton"), next);
             program.click("guideNextButton");
@@ -234,6 +238,11 @@ private slots:
         QTRY_COMPARE(program.page(), 3);
         QCOMPARE(program.text("guideNextButton"), next);
         QTRY_VERIFY(settled());
+        // A wider window keeps the page shown in the view.
+        program.window->setWidth(program.window->width() + 120);
+        const auto *current = pages->property("currentItem").value<QQuickItem *>();
+        QTRY_COMPARE(current->mapToItem(pages, QPointF()).x(), 0.0);
+        QCOMPARE(program.page(), 3);
         QVERIFY(program.root->showGuide());
     }
 
