@@ -12,6 +12,13 @@ QString LocalizedText::productName()
 
 QString LocalizedText::minutesText(int minutes)
 {
+    // Qt writes no number for a negative count, and keeps "%n". A negative value comes only from a stored
+    // setting edited by hand, which is shown as it is: in the words for 0, with the value in place of the 0.
+    if (minutes < 0) {
+        QString text = tr("%n min", "a number of minutes", 0);
+        const qsizetype zero = text.indexOf(u'0');
+        return zero < 0 ? QString::number(minutes) + u' ' + text : text.replace(zero, 1, QString::number(minutes));
+    }
     return tr("%n min", "a number of minutes", minutes);
 }
 

@@ -63,6 +63,23 @@ private slots:
         QCOMPARE(LocalizedText::sessionCountText(n), sessions);
     }
 
+    // A negative number of minutes (a setting edited by hand) is written with its sign, never as "%n".
+    void negativeMinutes_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("en") << "en" << "-5 min";
+        QTest::newRow("fr") << "fr" << "-5 min";
+        QTest::newRow("ar") << "ar" << "-5 دقيقة";
+    }
+    void negativeMinutes()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, text);
+        QVERIFY(use(lang));
+        QCOMPARE(LocalizedText::minutesText(-5), text);
+    }
+
     void hours_data()
     {
         QTest::addColumn<double>("hours");
