@@ -118,5 +118,11 @@ Dialog {
         Behavior on opacity { enabled: !Motion.reduced; NumberAnimation { duration: 150 } }
     }
 
-    onOpened: gotIt.forceActiveFocus()
+    // Opened from the keyboard, "Got it" shows its focus ring as it takes the focus.
+    property bool openedByKeyboard: false
+    function openFrom(byKeyboard: bool) {
+        openedByKeyboard = byKeyboard
+        open()
+    }
+    onOpened: gotIt.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
 }

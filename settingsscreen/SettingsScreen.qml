@@ -33,8 +33,15 @@ Item {
     // The explanation of "Sessions Before Long Break", once it has been asked for (null before).
     readonly property QtObject explanationDialog: sessionsDialog.item
     function openExplanation() {
-        sessionsDialog.call("open")
+        const opener = screen.Window.activeFocusItem as T.Control
+        explanationOpener = opener
+        explanationByKeyboard = opener !== null && opener.visualFocus
+        sessionsDialog.call("openFrom", [explanationByKeyboard])
     }
+    // What had the keyboard focus when the explanation opened, and whether it came from the keyboard: it has
+    // the focus back, in the same way, when the explanation closes.
+    property Item explanationOpener: null
+    property bool explanationByKeyboard: false
 
     // One settings update: the latest record (also one not yet notified) with one field replaced.
     function store(key, value) {
@@ -326,6 +333,16 @@ Item {
         url: Qt.resolvedUrl("SessionsExplanationDialog.qml")
         givesHost: false
         properties: ({ objectName: "sessionsExplanationDialog" })
+    }
+    Connections {
+        target: sessionsDialog.item
+        ignoreUnknownSignals: true
+        function onClosed() {
+            const opener = screen.explanationOpener as T.Control
+            screen.explanationOpener = null
+            if (opener && opener.visible)
+                opener.forceActiveFocus(screen.explanationByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+        }
     }
     Binding {
         target: sessionsDialog.item

@@ -395,6 +395,29 @@ Item {
             compare(fixture.notifications, 0)
         }
 
+        // From the keyboard, "Got it" takes the focus with its ring shown, and closing gives the focus back to
+        // the info button, so that Tab goes on from there.
+        function test_explanationDialogFromTheKeyboard_data() {
+            return [{tag: "Escape", key: Qt.Key_Escape}, {tag: "Return on Got it", key: Qt.Key_Return}]
+        }
+        function test_explanationDialogFromTheKeyboard(data) {
+            makeScreen()
+            const info = child("infoButton", child("sessionsBeforeLongBreakRow"))
+            info.forceActiveFocus(Qt.TabFocusReason)
+            verify(info.visualFocus)
+            keyClick(Qt.Key_Space)
+            tryVerify(() => screen.explanationDialog !== null)
+            const dialog = screen.explanationDialog
+            tryCompare(dialog, "opened", true)
+            const gotIt = child("gotItButton", dialog.footer)
+            tryVerify(() => gotIt.activeFocus)
+            verify(gotIt.visualFocus)
+            keyClick(data.key)
+            tryCompare(dialog, "visible", false)
+            tryVerify(() => info.activeFocus)
+            verify(info.visualFocus)
+        }
+
         function test_twoQuickChangesBothLand() {
             // The second control copies the record that holds the first change, also before it is notified.
             makeScreen()
