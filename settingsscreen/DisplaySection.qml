@@ -25,7 +25,8 @@ SettingsSection {
         objectName: "renderingRow"
         chipName: "renderingChip"
         title: qsTr("Rendering")
-        subtitle: (DisplayOptions.softwareInUse ? qsTr("Drawn by the processor now.")
+        // OpenGL on a rasteriser that runs on the processor (as the probe found) draws on the processor too.
+        subtitle: (DisplayOptions.softwareInUse || DisplayOptions.probedSoftware ? qsTr("Drawn by the processor now.")
                                                 : qsTr("Drawn by the graphics processor now."))
                   + " " + qsTr("A change takes effect the next time Orlisk Focus starts.")
         choices: [qsTr("Automatic"), qsTr("GPU"), qsTr("Software")]
