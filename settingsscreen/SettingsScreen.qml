@@ -50,34 +50,16 @@ Item {
 
     // Scrolls so that `item` (inside the page) is fully visible, with the page margin around it.
     function reveal(item) {
-        let p = item
-        while (p && p !== flick.contentItem)
-            p = p.parent
-        if (!p)
-            return
-        const top = item.mapToItem(flick.contentItem, 0, 0).y
-        const bottom = top + item.height
-        const maxY = Math.max(0, flick.contentHeight - flick.height)
-        if (top - 28 < flick.contentY)
-            flick.contentY = Math.max(0, top - 28)
-        else if (bottom + 28 > flick.contentY + flick.height)
-            flick.contentY = Math.min(maxY, bottom + 28 - flick.height)
+        focusReveal.show(item)
     }
 
     LayoutMirroring.enabled: settings.rightToLeft
     LayoutMirroring.childrenInherit: true
 
-    // Keyboard focus moving through the page brings the focused control into view. Focus taken by a click
-    // does not scroll: the control would move away under the pointer.
-    Connections {
-        target: screen.Window.window
-        ignoreUnknownSignals: true
-        function onActiveFocusItemChanged() {
-            // Controls say whether their focus came from the keyboard; other items never scroll the page.
-            const control = screen.Window.activeFocusItem as T.Control
-            if (control && control.visualFocus)
-                screen.reveal(control)
-        }
+    // Keyboard focus moving through the page brings the focused control into view.
+    FocusReveal {
+        id: focusReveal
+        flickable: flick
     }
 
     Flickable {

@@ -24,6 +24,12 @@ FocusScope {
     // The goal card's blue, light and dark.
     readonly property color goalBlue: Theme.dark ? "#64B5F6" : "#1E88E5"
 
+    // Keyboard focus moving through the page brings the focused item into view.
+    FocusReveal {
+        flickable: flick
+        margin: 24
+    }
+
     // The page scrolls when the window is too low for the cards and a readable chart.
     Flickable {
         id: flick

@@ -662,6 +662,36 @@ private slots:
         QVERIFY(program.rectOf("pages").contains(program.rectOf("historyMap")));
     }
 
+    // Tab through the stats page in a small window: every item that takes the focus is scrolled into view,
+    // the history map below the chart too.
+    void statsPageFollowsTheKeyboardFocus()
+    {
+        Program program(QStringLiteral("en"));
+        QVERIFY(program.window);
+        program.window->resize(800, 560);
+        program.showPage(1);
+        QQuickItem *flick = program.item("statsFlickable");
+        QTRY_VERIFY(flick->property("contentHeight").toDouble() > flick->height() + 100);
+        QTRY_COMPARE(flick->property("contentY").toDouble(), 0.0);
+        QQuickItem *map = program.item("historyMap");
+        QVERIFY(map);
+        const QRectF view = flick->mapRectToScene(QRectF(0, 0, flick->width(), flick->height()));
+        bool reachedMap = false;
+        for (int i = 0; i < 30 && !reachedMap; ++i) {
+            QTest::keyClick(program.window, Qt::Key_Tab);
+            QQuickItem *focused = program.window->activeFocusItem();
+            QVERIFY(focused);
+            if (!focused->isAncestorOf(flick) && flick->isAncestorOf(focused)) {
+                const QRectF r = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
+                QVERIFY2(view.contains(r), qPrintable(QString::fromLatin1(focused->metaObject()->className()) + u' '
+                                                      + QString::number(r.y()) + u'+' + QString::number(r.height())));
+            }
+            reachedMap = focused == map || map->isAncestorOf(focused);
+        }
+        QVERIFY(reachedMap);
+        QVERIFY(flick->property("contentY").toDouble() > 0);
+    }
+
     // The timer page shows the daily goal card over the program's own session log and settings.
     void timerPageShowsDailyGoal_data()
     {

@@ -1,0 +1,41 @@
+import QtQuick
+
+// Keeps the keyboard focus in view in a scrolling page: when the window's focus moves to an item inside
+// `flickable`, the page scrolls until the item is wholly shown with `margin` around it. A control that took
+// the focus from a click (no visual focus) does not scroll the page: it would move away under the pointer.
+// Placed anywhere in the page's window.
+Item {
+    id: reveal
+
+    required property Flickable flickable
+    property real margin: 28
+
+    Connections {
+        target: reveal.Window.window
+        ignoreUnknownSignals: true
+        function onActiveFocusItemChanged() {
+            const item = reveal.Window.activeFocusItem
+            // Controls say whether their focus came from the keyboard; other items take it from the keyboard
+            // or from a click on them, where they are already in view.
+            if (item && item.visualFocus !== false)
+                reveal.show(item)
+        }
+    }
+
+    // Scrolls so that `item` is wholly shown, when it is inside the page.
+    function show(item: Item) {
+        const flick = reveal.flickable
+        let p = item
+        while (p && p !== flick.contentItem)
+            p = p.parent
+        if (!p)
+            return
+        const top = item.mapToItem(flick.contentItem, 0, 0).y
+        const bottom = top + item.height
+        const maxY = Math.max(0, flick.contentHeight - flick.height)
+        if (top - margin < flick.contentY)
+            flick.contentY = Math.max(0, top - margin)
+        else if (bottom + margin > flick.contentY + flick.height)
+            flick.contentY = Math.min(maxY, Math.max(0, bottom + margin - flick.height))
+    }
+}
