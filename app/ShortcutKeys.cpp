@@ -151,12 +151,13 @@ bool ShortcutKeys::handle(QKeyEvent *event)
         emit helpRequested();
         return true;
     case Action::confirm:
-        if (m_phaseEndKeys) {
+        // Enter presses the focused button, as Space does where Space is not the timer's; on the end-of-phase
+        // page (where Start has the focus as it appears) it starts the next phase when no button has it.
+        if (m_phaseEndKeys && !isButton(focus)) {
             if (!event->isAutoRepeat())
                 emit confirm();
             return true;
         }
-        // Enter presses the focused button, as Space does where Space is not the timer's.
         if (isButton(focus)) {
             if (!event->isAutoRepeat()) {
                 QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));

@@ -120,8 +120,10 @@ private slots:
                                                                        << int(Qt::Key_Space) << "" << true;
         QTest::newRow("Enter on a button: presses it") << "button" << true << false << int(Qt::Key_Return) << ""
                                                        << true;
-        QTest::newRow("end page, Enter on Dismiss: Start") << "button" << false << true << int(Qt::Key_Return)
-                                                           << "confirm" << false;
+        QTest::newRow("end page, Enter on Dismiss: Dismiss") << "button" << false << true << int(Qt::Key_Return)
+                                                             << "" << true;
+        QTest::newRow("end page, Enter elsewhere: Start") << "plain" << false << true << int(Qt::Key_Return)
+                                                          << "confirm" << false;
         QTest::newRow("end page, Escape: Dismiss") << "button" << false << true << int(Qt::Key_Escape) << "cancel"
                                                    << false;
         QTest::newRow("end page, S: nothing") << "button" << false << true << int(Qt::Key_S) << "" << false;
@@ -156,6 +158,7 @@ private slots:
                 Column {
                     Button { objectName: "button"; text: "Dismiss"; onClicked: clicks++ }
                     TextField { objectName: "field"; width: 200 }
+                    Item { objectName: "plain"; width: 20; height: 20 }
                 }
                 Popup {
                     objectName: "dialog"; modal: true; focus: true; width: 200; height: 100
