@@ -56,6 +56,18 @@ FocusScope {
         }
     }
 
+    // A phase that ends while another page shows brings the timer page back, with its end-of-phase page: the
+    // alarm rings until Start or Dismiss there, and the window comes forward for it.
+    Connections {
+        target: home.appRoot.focusTimer
+        function onPhaseEndPendingChanged() {
+            if (!home.appRoot.focusTimer.phaseEndPending || home.timerPageShown)
+                return
+            home.closeThoughtsPage()
+            home.choosePage(0, false)
+        }
+    }
+
     readonly property bool timerPageShown: pageIndex === 0 && !thoughtsPageShown
     readonly property bool phaseEndShown: timerPageShown && appRoot.focusTimer.phaseEndPending
 
