@@ -20,7 +20,10 @@ Item {
     // Widely spaced letters for the Latin labels; none for Arabic, whose letters must stay joined.
     property real labelLetterSpacing: 3
 
-    readonly property real ringRadius: Math.min(width, height) / 2 - 14
+    // Drawn at its size, not scaled: the ring, the glow and the texts keep their proportions of a
+    // 280-unit dial, and the texts are drawn at their own size (a scaled text's glyphs lose pixels).
+    readonly property real fit: Math.min(width, height) / 280
+    readonly property real ringRadius: Math.min(width, height) / 2 - 14 * fit
     // The breathing swing, 0..1..0, 1.8 s each way; stands still while nothing can see it, and with reduced
     // motion.
     readonly property bool breathing: running && visible && !Motion.reduced
@@ -60,11 +63,11 @@ Item {
     // The grey ring.
     Rectangle {
         anchors.centerIn: parent
-        width: 2 * dial.ringRadius + 10
+        width: 2 * dial.ringRadius + 10 * dial.fit
         height: width
         radius: width / 2
         color: "transparent"
-        border.width: 10
+        border.width: 10 * dial.fit
         border.color: Theme.track
     }
 
@@ -74,7 +77,7 @@ Item {
         id: glow
         objectName: "dialGlow"
         anchors.centerIn: parent
-        width: 2 * (dial.ringRadius + 12 + 3 * 14)
+        width: 2 * (dial.ringRadius + (12 + 3 * 14) * dial.fit)
         height: width
         visible: dial.progress > 0
         // Set by the breathing, and at rest.
@@ -82,8 +85,8 @@ Item {
         progress: dial.progress
         color: dial.color
         arcRadius: dial.ringRadius
-        lineWidth: 24
-        sigma: 14
+        lineWidth: 24 * dial.fit
+        sigma: 14 * dial.fit
     }
 
     // The arc itself, sharp.
@@ -94,12 +97,12 @@ Item {
         progress: dial.progress
         color: dial.color
         arcRadius: dial.ringRadius
-        lineWidth: 10
+        lineWidth: 10 * dial.fit
     }
 
     Column {
         anchors.centerIn: parent
-        spacing: 4
+        spacing: 4 * dial.fit
 
         // The label; a new one cross-fades over the old in 300 ms.
         Item {
@@ -127,7 +130,7 @@ Item {
 
             component LabelText: Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                font.pixelSize: 13
+                font.pixelSize: Math.round(13 * dial.fit)
                 font.bold: true
                 Behavior on opacity {
                     enabled: !Motion.reduced
@@ -138,7 +141,7 @@ Item {
                 id: first
                 text: labelBox.firstText
                 color: dial.color
-                font.letterSpacing: dial.labelLetterSpacing
+                font.letterSpacing: dial.labelLetterSpacing * dial.fit
                 opacity: labelBox.firstShown ? 1 : 0
                 visible: opacity > 0
             }
@@ -146,7 +149,7 @@ Item {
                 id: second
                 text: labelBox.secondText
                 color: dial.color
-                font.letterSpacing: dial.labelLetterSpacing
+                font.letterSpacing: dial.labelLetterSpacing * dial.fit
                 opacity: labelBox.firstShown ? 0 : 1
                 visible: opacity > 0
             }
@@ -157,9 +160,9 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             text: dial.timeText
             color: Theme.text
-            font.pixelSize: text.length < 6 ? 62 : 50
+            font.pixelSize: Math.round((text.length < 6 ? 62 : 50) * dial.fit)
             font.weight: Font.Thin
-            font.letterSpacing: 2
+            font.letterSpacing: 2 * dial.fit
             // Digits and separators read left to right in every language.
             horizontalAlignment: Text.AlignHCenter
             LayoutMirroring.enabled: false

@@ -145,7 +145,7 @@ FocusScope {
                         phaseColor: page.phaseColor
                     }
 
-                    // The dial at its fitted size, drawn at full size and scaled.
+                    // The dial at its fitted size.
                     Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: 280 * page.dialFit
@@ -153,10 +153,7 @@ FocusScope {
 
                         TimerDial {
                             objectName: "dial"
-                            anchors.centerIn: parent
-                            width: 280
-                            height: 280
-                            scale: page.dialFit
+                            anchors.fill: parent
                             progress: TimerFormat.dialProgress(page.timer.openSession,
                                                                page.timer.remainingSeconds,
                                                                page.timer.phaseLengthSeconds,
