@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <chrono>
@@ -133,7 +134,9 @@ bool CrashLog::openLog(const QString &folder) noexcept
         std::lock_guard lock(m_mutex);
         m_logPath = QDir(folder).filePath(logFileName);
         if (!m_pending.isEmpty())
-            appendLocked(QString());
+            appendLocked(QString()); // trims after writing
+        else
+            trimLog(m_logPath); // what the fatal handler appended in an earlier run
         return true;
     } catch (...) {
         return false;
@@ -232,6 +235,18 @@ void CrashLog::trimLog(const QString &path) noexcept
             qCWarning(lcProblems) << "writing the trimmed crash log" << path << out.errorString();
     } catch (...) {
     }
+}
+
+QString CrashLog::withoutModuleFolders(const QString &text)
+{
+    // A frame as the C library writes it: the module's path, the symbol and offset in parentheses (or none),
+    // then the address in brackets: "/usr/lib/libQt6Core.so.6(_ZN7QObject5eventEP6QEvent+0x2a) [0x7f3c]".
+    // The path runs up to the line's last folder separator; an entry's labelled lines are never frames.
+    static const QRegularExpression folders(
+        QStringLiteral(R"re(^(?![a-z ]{8}: )[^\n]*[/\\](?=[^/\\\n]* ?\[0x[0-9a-fA-F]+\]$))re"),
+        QRegularExpression::MultilineOption);
+    QString result = text;
+    return result.remove(folders);
 }
 
 QString reportTail(const QString &text)

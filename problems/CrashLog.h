@@ -56,7 +56,8 @@ public:
     void record(const QString &error, const std::optional<QString> &stackTrace = std::nullopt,
                 const QString &context = {}) noexcept;
     // Makes `folder` (with its parents) and takes `folder`/crashes.log as the log file, then writes the pending
-    // entries, in order, as one piece. False when the folder cannot be made; entries then keep collecting.
+    // entries, in order, as one piece, and trims the file (also when nothing was pending: the fatal handler
+    // appends without trimming). False when the folder cannot be made; entries then keep collecting.
     bool openLog(const QString &folder) noexcept;
     // The whole log; none when the file is unknown or missing, holds only white space, or cannot be read.
     [[nodiscard]] std::optional<QString> readLog() const noexcept;
@@ -80,6 +81,10 @@ public:
     // Cuts a file larger than maxLogBytes whose text is longer than maxLogChars to its last maxLogChars
     // characters, from the first separator in them. A failure leaves the file as it was.
     static void trimLog(const QString &path) noexcept;
+    // `text` with the folders taken out of the module paths of its stack-trace lines
+    // ("/home/ana/bin/OrliskFocus(+0x1a0) [0x55d1]" becomes "OrliskFocus(+0x1a0) [0x55d1]"): a folder can
+    // hold the user's login name. Other lines are left as they are.
+    [[nodiscard]] static QString withoutModuleFolders(const QString &text);
     [[nodiscard]] static Stamp systemNow();
 
 private:

@@ -31,8 +31,9 @@ void ProblemReports::send()
     const std::optional<QString> log = m_log.readLog();
     if (!log)
         return;
-    const QString tail = reportTail(*log);
-    const SupportMail mail = composeSupportMail(m_facts, subjectLabel(), tail);
+    // Entries written by the fatal handler name their modules with the whole path.
+    const QString tail = reportTail(CrashLog::withoutModuleFolders(*log));
+    const SupportMail mail = composeSupportMail(m_facts, subjectLabel(), tail, m_outlets.maxLinkLength);
     if (mail.shortened && m_outlets.copyToClipboard) {
         m_outlets.copyToClipboard(tail);
         emit notice(reportCopiedText());

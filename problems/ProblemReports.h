@@ -26,6 +26,7 @@ public:
     {
         std::function<bool(const QUrl &)> openLink;         // hands a link to the user's default program
         std::function<void(const QString &)> copyToClipboard;
+        qsizetype maxLinkLength = maxMailLinkLength; // the longest link that `openLink` hands on whole
     };
 
     ProblemReports(CrashLog &log, SupportMailFacts facts, Outlets outlets, QObject *parent = nullptr);
@@ -35,8 +36,9 @@ public:
 
     // Counts the log's entries again (the settings page does, when it is made).
     Q_INVOKABLE void recount();
-    // Opens a mail to support with the newest entries that fit a mail link. When not all of them fit, the
-    // whole report goes on the clipboard too and `notice` says so. Nothing happens without a log.
+    // Opens a mail to support with the newest entries that fit a mail link (module paths without their
+    // folders). When not all of the report fits, the whole report goes on the clipboard too and `notice` says
+    // so. Nothing happens without a log.
     Q_INVOKABLE void send();
     // Deletes the log; the count becomes 0.
     Q_INVOKABLE void deleteLog();

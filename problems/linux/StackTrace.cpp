@@ -1,5 +1,7 @@
 #include "StackTrace.h"
 
+#include "CrashLog.h"
+
 #include <execinfo.h>
 
 #include <cstdlib>
@@ -18,5 +20,5 @@ std::optional<QString> captureStackTrace()
     for (int i = 1; i < count; ++i)
         text += QString::fromLocal8Bit(symbols[i]) + u'\n';
     std::free(symbols);
-    return text;
+    return CrashLog::withoutModuleFolders(text);
 }

@@ -1,4 +1,5 @@
 #include "CrashLog.h"
+#include "StackTrace.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,6 +159,78 @@ private slots:
         writeFile(path, arabic.toUtf8());
         CrashLog::trimLog(path);
         QCOMPARE(QString::fromUtf8(readFile(path)), arabic);
+    }
+
+    // A log that grew past the limit without an append that trims (the fatal handler appends on its own) is
+    // trimmed when it is opened at the next start, like after an append; one within the limit is left alone.
+    void trimOnOpen_data()
+    {
+        QTest::addColumn<QString>("old");
+        QTest::addColumn<bool>("pending");
+        QTest::addColumn<QString>("expected");
+        QString grown = entries(9, 7000) + entries(1, 6950) + entries(1, 1242);
+        QCOMPARE(grown.size(), 71192);
+        QString cut = grown.right(65536);
+        cut = cut.mid(cut.indexOf(sep));
+        QTest::newRow("grown by a fatal crash") << grown << false << cut;
+        QTest::newRow("within the limit") << entries(9, 7000) << false << entries(9, 7000);
+        const CrashLog::Identity identity{QStringLiteral("1"), QStringLiteral("linux"), QStringLiteral("os")};
+        const QString entry
+            = CrashLog::formatEntry(identity, fixedStamp(), QStringLiteral("early"), std::nullopt, QString());
+        QString withPending = (grown + entry).right(65536);
+        withPending = withPending.mid(withPending.indexOf(sep));
+        QTest::newRow("grown, with an entry from the start-up") << grown << true << withPending;
+    }
+
+    void trimOnOpen()
+    {
+        QFETCH(QString, old);
+        QFETCH(bool, pending);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("crashes.log"));
+        writeFile(path, old.toUtf8());
+        CrashLog log({QStringLiteral("1"), QStringLiteral("linux"), QStringLiteral("os")}, fixedStamp);
+        if (pending)
+            log.record(QStringLiteral("early"));
+        QVERIFY(log.openLog(dir.path()));
+        QCOMPARE(QString::fromUtf8(readFile(path)), expected);
+    }
+
+    // Frames name their modules without the folders, in both forms the C library writes; other lines stay.
+    void moduleFolders_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("fatal handler's frame") << "/home/ana/.local/bin/OrliskFocus(+0x1a019d)[0x55d1c3a1a19d]\n"
+                                               << "OrliskFocus(+0x1a019d)[0x55d1c3a1a19d]\n";
+        QTest::newRow("frame with a symbol")
+            << "/usr/lib/x86_64-linux-gnu/libQt6Core.so.6(_ZN7QObject5eventEP6QEvent+0x2a) [0x7f3c12]"
+            << "libQt6Core.so.6(_ZN7QObject5eventEP6QEvent+0x2a) [0x7f3c12]";
+        QTest::newRow("folders with blanks and parentheses")
+            << "/home/Ana Lopez (work)/apps/OrliskFocus(+0x1) [0x2]\n/home/Ana Lopez/lib(x)/libz.so [0x3]\n"
+            << "OrliskFocus(+0x1) [0x2]\nlibz.so [0x3]\n";
+        QTest::newRow("relative path") << "./OrliskFocus(+0x10) [0x20]" << "OrliskFocus(+0x10) [0x20]";
+        QTest::newRow("no module") << "[0x7f3c12]\nOrliskFocus.exe+0x1a2b\n" << "[0x7f3c12]\nOrliskFocus.exe+0x1a2b\n";
+        QTest::newRow("labelled lines stay")
+            << "while   : /home/ana/x.qml:3\nerror   : cannot read /home/ana/f [0x1]\n/opt/o/OrliskFocus(+0x5) [0x6]"
+            << "while   : /home/ana/x.qml:3\nerror   : cannot read /home/ana/f [0x1]\nOrliskFocus(+0x5) [0x6]";
+    }
+
+    void moduleFolders()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(CrashLog::withoutModuleFolders(text), expected);
+    }
+
+    // The stack trace of an entry names no folder: this test's own path would show one.
+    void stackTraceWithoutFolders()
+    {
+        const std::optional<QString> trace = captureStackTrace();
+        QVERIFY(trace);
+        QVERIFY2(trace->contains(QStringLiteral("tst_crashlog")), qPrintable(*trace));
+        QVERIFY2(!trace->contains(u'/'), qPrintable(*trace));
     }
 
     // Blank text is no log; the count is the number of separators.

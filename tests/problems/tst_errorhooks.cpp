@@ -1,9 +1,14 @@
+#include "CrashLog.h"
+#include "ProblemReports.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrlQuery>
 
 #include <csignal>
 
@@ -101,6 +106,62 @@ private slots:
         // The message still reaches the handler that was there before (here Qt's own, on stderr).
         if (mode == u"critical")
             QVERIFY(stderrText.contains("a critical message from the helper"));
+    }
+
+    // A fatal crash appends past the limit with nothing to trim; the next start trims the log, and the report of
+    // it names the modules of the crash's frames without their folders.
+    void fatalCrashAtTheNextStart()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("crashes.log"));
+        const QString sep(56, QChar(0x2500));
+        QString old;
+        for (int i = 0; i < 10; ++i)
+            old += sep + QStringLiteral("\nerror   : old %1\n").arg(i) + QString(6460, u'x') + QStringLiteral("\n\n");
+        QVERIFY(old.size() < CrashLog::maxLogChars);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(old.toUtf8());
+        }
+
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           QStringLiteral("detect_leaks=0:handle_segv=0:handle_abort=0"));
+        child.setProcessEnvironment(environment);
+        child.start(QStringLiteral(CRASH_HELPER), {QStringLiteral("segfault"), dir.path()});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitCode(), SIGSEGV);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString crashed = QString::fromUtf8(file.readAll());
+        file.close();
+        QVERIFY(crashed.startsWith(old));
+        QVERIFY2(crashed.size() > CrashLog::maxLogChars, QByteArray::number(crashed.size()));
+        const QString helperFolder = QFileInfo(QStringLiteral(CRASH_HELPER)).absolutePath() + u'/';
+        QVERIFY(crashed.contains(helperFolder + QStringLiteral("crash_helper(")));
+
+        // The next start.
+        CrashLog log({QStringLiteral("9.8.7"), QStringLiteral("linux"), QStringLiteral("Test OS 1")});
+        QVERIFY(log.openLog(dir.path()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString trimmed = QString::fromUtf8(file.readAll());
+        QVERIFY2(trimmed.size() <= CrashLog::maxLogChars, QByteArray::number(trimmed.size()));
+        QVERIFY(trimmed.startsWith(sep));
+        QVERIFY(crashed.endsWith(trimmed));
+
+        QList<QUrl> opened;
+        ProblemReports reports(log, {QStringLiteral("9.8.7"), QStringLiteral("Linux"), QStringLiteral("Test OS 1")},
+                               {.openLink = [&](const QUrl &url) { opened.append(url); return true; },
+                                .copyToClipboard = [](const QString &) {}});
+        reports.send();
+        QCOMPARE(opened.size(), 1);
+        const QString body = QUrlQuery(opened.first()).queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded);
+        const QString crash = body.section(sep, -1).section(QStringLiteral("\n\n---\n"), 0, 0);
+        QVERIFY2(crash.contains(u"error   : fatal signal SIGSEGV") && crash.contains(u"\ncrash_helper("),
+                 qPrintable(body));
+        QVERIFY2(!crash.contains(u'/'), qPrintable(crash));
     }
 
     // The local time of the fatal handler, computed without the C library's time functions, is the clock's.

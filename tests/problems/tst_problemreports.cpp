@@ -12,13 +12,19 @@ namespace {
 
 struct Fixture
 {
-    Fixture()
+    explicit Fixture(qsizetype maxLinkLength = maxMailLinkLength)
         : log({QStringLiteral("3.0.1"), QStringLiteral("linux"), QStringLiteral("Test OS")})
         , reports(log, {QStringLiteral("3.0.1"), QStringLiteral("Linux"), QStringLiteral("Test OS")},
                   {.openLink = [this](const QUrl &url) { opened.append(url); return true; },
-                   .copyToClipboard = [this](const QString &text) { clipboard.append(text); }})
+                   .copyToClipboard = [this](const QString &text) { clipboard.append(text); },
+                   .maxLinkLength = maxLinkLength})
     {
         log.openLog(dir.path());
+    }
+
+    [[nodiscard]] QString body() const
+    {
+        return QUrlQuery(opened.last()).queryItemValue(QStringLiteral("body"), QUrl::FullyDecoded);
     }
 
     QTemporaryDir dir;
@@ -101,16 +107,48 @@ private slots:
         QCOMPARE(f.reports.count(), 0);
     }
 
-    // A report too long for a mail link: the mail carries what fits, the clipboard the whole report.
+    // A crash with its stack trace, as the log keeps it, goes into the mail whole, its frames naming their modules
+    // without the folders (which can hold the user's name); nothing on the clipboard.
+    void crashGoesWhole()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps mail links to 2,000 characters");
+#endif
+        Fixture f;
+        QString trace;
+        for (int i = 0; i < 16; ++i)
+            trace += QStringLiteral("/home/ana.lopez/.local/bin/OrliskFocus(+0x1a01%1) [0x55d1c3a1a1%1]\n")
+                         .arg(i, 2, 10, QChar(u'0'));
+        f.log.record(QStringLiteral("fatal signal SIGSEGV (invalid memory access) at 0x0"), trace);
+        f.log.record(QStringLiteral("second"),
+                     QStringLiteral("/usr/lib/x86_64-linux-gnu/libQt6Core.so.6(_ZN7QObject5eventEP6QEvent+0x2a)[0x7f3c]\n"));
+        const QString logText = *f.log.readLog();
+        QVERIFY(logText.size() > 1242);
+        QSignalSpy notices(&f.reports, &ProblemReports::notice);
+        f.reports.send();
+        QCOMPARE(f.opened.size(), 1);
+        QString expected = logText;
+        expected.replace(QStringLiteral("/home/ana.lopez/.local/bin/"), QString());
+        expected.replace(QStringLiteral("/usr/lib/x86_64-linux-gnu/"), QString());
+        QVERIFY(!expected.contains(u'/'));
+        QVERIFY(f.body().startsWith(QStringLiteral("\n\n") + expected + QStringLiteral("\n\n---\nOrlisk Focus 3.0.1")));
+        QVERIFY(f.clipboard.isEmpty());
+        QCOMPARE(notices.size(), 0);
+    }
+
+    // A report too long for a mail link (Windows keeps them to 2,000 characters): the mail carries the newest
+    // entries that fit, the clipboard the whole report.
     void longReportGoesToTheClipboard()
     {
-        Fixture f;
+        Fixture f(2000);
         for (int i = 0; i < 20; ++i)
             f.log.record(QStringLiteral("problem %1 ").arg(i) + QString(400, u'x'));
         QSignalSpy notices(&f.reports, &ProblemReports::notice);
         f.reports.send();
         QCOMPARE(f.opened.size(), 1);
-        QVERIFY(f.opened.first().toEncoded().size() <= maxMailLinkLength);
+        QVERIFY(f.opened.first().toEncoded().size() <= 2000);
+        QVERIFY(f.body().startsWith(u"\n\n(older entries trimmed)\n\n"));
+        QVERIFY(f.body().contains(u"error   : problem 19 "));
         QCOMPARE(f.clipboard.size(), 1);
         QCOMPARE(f.clipboard.first(), reportTail(*f.log.readLog()));
         QVERIFY(f.clipboard.first().startsWith(u"(older entries trimmed)\n\n"));
