@@ -130,7 +130,6 @@ Item {
 
             component LabelText: Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                font.pixelSize: Math.round(13 * dial.fit)
                 font.bold: true
                 Behavior on opacity {
                     enabled: !Motion.reduced
@@ -141,6 +140,7 @@ Item {
                 id: first
                 text: labelBox.firstText
                 color: dial.color
+                font.pixelSize: Math.round(13 * dial.fit)
                 font.letterSpacing: dial.labelLetterSpacing * dial.fit
                 opacity: labelBox.firstShown ? 1 : 0
                 visible: opacity > 0
@@ -149,6 +149,7 @@ Item {
                 id: second
                 text: labelBox.secondText
                 color: dial.color
+                font.pixelSize: Math.round(13 * dial.fit)
                 font.letterSpacing: dial.labelLetterSpacing * dial.fit
                 opacity: labelBox.firstShown ? 0 : 1
                 visible: opacity > 0

@@ -17,9 +17,15 @@ Item {
             const item = reveal.Window.activeFocusItem
             // Controls say whether their focus came from the keyboard; other items take it from the keyboard
             // or from a click on them, where they are already in view.
-            if (item && item.visualFocus !== false)
+            if (item && !reveal.focusedByClick(item))
                 reveal.show(item)
         }
+    }
+
+    // Whether `item` is a control that took the focus from a click (read by name: this module does not link
+    // the control library).
+    function focusedByClick(item: var): bool {
+        return item.visualFocus === false
     }
 
     // Scrolls so that `item` is wholly shown, when it is inside the page.
