@@ -124,6 +124,10 @@ FocusScope {
                     spacing: page.spacing
                     scale: page.controlsFit
                     transformOrigin: Item.Top
+                    // Scaled down, drawn at full size into a texture first: texts drawn from the font's glyphs
+                    // lose pixels when the scene graph scales them.
+                    layer.enabled: page.controlsFit < 1
+                    layer.smooth: true
 
                     ModeSwitch {
                         id: modeSwitch
