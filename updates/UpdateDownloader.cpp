@@ -234,6 +234,8 @@ void UpdateDownloader::onReadyRead()
     if (m_disposed || !m_reply || !m_failure.isEmpty())
         return;
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status == 0)
+        return; // no response yet: a reply that ends so timed out or failed, as `onFinished` tells
     if (status >= 300 && status < 400)
         return; // a redirect, followed or refused when it is told
     if (status != 200) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // An HTTPS server on 127.0.0.1 for the update tests, with a certificate authority of its own made by openssl
-// in a temporary folder. Each path answers as its route says: whole, stalled after the headers, endless, or a
-// redirect.
+// in a temporary folder. Each path answers as its route says: whole, stalled after the headers, endless, a
+// redirect, not at all, or by hanging up.
 
 #include <QByteArray>
 #include <QHash>
@@ -19,7 +19,7 @@
 
 struct Route
 {
-    enum Mode { whole, stallAfterHeaders, endless };
+    enum Mode { whole, stallAfterHeaders, endless, silent, hangUp };
     int status = 200;
     QByteArray body;
     Mode mode = whole;
@@ -142,6 +142,12 @@ private:
 
     void answer(QSslSocket *socket, const Route &route)
     {
+        if (route.mode == Route::silent)
+            return; // the request was read; nothing comes back, until the client gives up
+        if (route.mode == Route::hangUp) {
+            socket->disconnectFromHost(); // the request was read; the connection ends without a word
+            return;
+        }
         QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) + " X\r\nConnection: close\r\n";
         if (!route.location.isEmpty())
             head += "Location: " + route.location + "\r\n";

@@ -301,6 +301,8 @@ void TestUpdates::download_data()
     QTest::newRow("stalled body")
         << Route{.body = data.left(100), .mode = Route::stallAfterHeaders, .declaredLength = data.size()} << 0
                                   << "timeout" << true;
+    QTest::newRow("no answer at all") << Route{.mode = Route::silent} << 0 << "timeout" << true;
+    QTest::newRow("hung up without an answer") << Route{.mode = Route::hangUp} << 0 << "closed" << true;
 }
 
 void TestUpdates::download()
