@@ -60,6 +60,7 @@ FocusScope {
                        Theme.accent.b * strength + Theme.surface.b * (1 - strength), 1)
     }
     function moveBy(step) {
+        focusByMouse = false
         const next = focusedIndex + step
         if (next >= 0 && next <= lastIndex)
             currentIndex = next
@@ -76,6 +77,7 @@ FocusScope {
     Keys.onUpPressed: moveBy(-1)
     Keys.onDownPressed: moveBy(1)
     Keys.onPressed: event => {
+        focusByMouse = false
         if (event.key === Qt.Key_Home) {
             currentIndex = 0
         } else if (event.key === Qt.Key_End) {
@@ -134,8 +136,13 @@ FocusScope {
         }
         return -1
     }
-    // The day the tooltip tells: the one under the pointer, else the focused one.
-    readonly property int tipIndex: hoveredIndex >= 0 ? hoveredIndex : activeFocus ? focusedIndex : -1
+    // Whether the focus came from a click, which shows no ring and no tooltip for the focused day: the
+    // pointer's own tooltip tells the day under it, and none stays once it leaves.
+    property bool focusByMouse: false
+    onActiveFocusChanged: if (!activeFocus) focusByMouse = false
+    // The day the tooltip tells: the one under the pointer, else the one focused from the keyboard.
+    readonly property int tipIndex: hoveredIndex >= 0 ? hoveredIndex
+                                    : activeFocus && !focusByMouse ? focusedIndex : -1
 
     function dayTextOf(day) {
         return history.dayText(day.date, day.minutes, day.sessions, day.noData)
@@ -199,7 +206,8 @@ FocusScope {
         border.color: Theme.accent
     }
     Item {
-        readonly property bool shown: map.activeFocus && map.focusedIndex >= 0 && map.focusedIndex < cells.count
+        readonly property bool shown: map.activeFocus && !map.focusByMouse && map.focusedIndex >= 0
+                                      && map.focusedIndex < cells.count
         visible: shown
         x: shown ? map.cellX(map.focusedIndex) : 0
         y: shown ? map.cellY(map.focusedIndex) : 0
@@ -243,6 +251,7 @@ FocusScope {
             const index = map.indexAt(pointer.x + mouse.x, pointer.y + mouse.y)
             if (index < 0)
                 return
+            map.focusByMouse = true
             map.forceActiveFocus(Qt.MouseFocusReason)
             map.choose(index)
         }

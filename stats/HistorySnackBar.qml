@@ -1,6 +1,5 @@
 import QtQml
 import QtQuick
-import QtQuick.Controls
 import Orlisk.Ui
 
 // A short message at the bottom of the stats page, with an optional action ("Undo"). Showing one replaces
@@ -33,11 +32,13 @@ Item {
 
     Rectangle {
         id: box
+        objectName: "historySnackBox"
         anchors.horizontalCenter: parent.horizontalCenter
         readonly property real actionWidth: action.visible ? action.implicitWidth + row.spacing : 0
         width: Math.min(bar.width - 32, Math.max(320, label.implicitWidth + actionWidth + 48))
         height: Math.max(48, row.implicitHeight + 16)
         radius: 8
+        // The inverse of the page: dark on the light theme, light on the dark one.
         color: Theme.dark ? "#E6E6EB" : "#2B2B33"
         opacity: bar.shown ? 1 : 0
         visible: opacity > 0
@@ -59,14 +60,34 @@ Item {
                 font.pixelSize: Theme.bodySize
                 wrapMode: Text.Wrap
             }
-            Button {
+            PlainButton {
                 id: action
                 objectName: "historySnackAction"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: bar.actionText !== ""
-                flat: true
-                font.capitalization: Font.MixedCase
+                enabled: bar.shown
+                implicitWidth: actionLabel.implicitWidth + 24
+                implicitHeight: 36
                 text: bar.actionText
+                background: Rectangle {
+                    radius: 6
+                    color: action.pressed || action.hovered ? Qt.rgba(0.5, 0.5, 0.5, 0.2) : "transparent"
+                    FocusRing {
+                        targetRadius: 6
+                        outset: 2
+                        visible: action.visualFocus
+                    }
+                }
+                // The accent of the other theme, as the bar's own colours are: it stands out of the bar.
+                contentItem: Text {
+                    id: actionLabel
+                    text: action.text
+                    color: Theme.dark ? Theme.lightPalette.accent : Theme.darkPalette.accent
+                    font.pixelSize: Theme.bodySize
+                    font.weight: Font.Bold
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
                 onClicked: {
                     bar.hide()
                     bar.actionPressed()

@@ -17,6 +17,8 @@
 #include <QtQuickTest/quicktest.h>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Orlisk_UiPlugin)
@@ -57,6 +59,17 @@ QObject *shownToolTip(QObject *root)
             return object;
     }
     return nullptr;
+}
+
+// The contrast of two colours as a reader sees it: from 1 (the same) to 21 (black on white).
+double contrast(const QColor &a, const QColor &b)
+{
+    auto luminance = [](const QColor &c) {
+        auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const auto [dim, bright] = std::minmax(luminance(a), luminance(b));
+    return (bright + 0.05) / (dim + 0.05);
 }
 
 // Clicks the middle of `item` as laid out: items are placed when the window polishes them, so a point taken
@@ -243,6 +256,19 @@ private slots:
         QTRY_COMPARE(shownToolTip(page.stats.get())->property("text").toString(),
                      accessibleName(page.cells().at(map->property("focusedIndex").toInt())));
         QVERIFY(shownToolTip(page.stats.get())->property("text").toString() != todayText);
+
+        // Focus from a click tells no day of its own: once the pointer leaves, no tooltip stays.
+        map->setFocus(false);
+        QTRY_VERIFY(!shownToolTip(page.stats.get()));
+        click(page.window, monday);
+        QTRY_VERIFY(map->hasActiveFocus());
+        QTest::mouseMove(&page.window, QPoint(2, 2));
+        QTRY_VERIFY(!shownToolTip(page.stats.get()));
+        QTest::qWait(400); // longer than the pointer's delay: nothing comes back
+        QVERIFY(!shownToolTip(page.stats.get()));
+        // A key in the map tells the focused day again.
+        QTest::keyClick(&page.window, Qt::Key_Down);
+        QTRY_VERIFY(shownToolTip(page.stats.get()));
     }
 
     // The save dialog is made when "Export…" is first pressed, not with the page, and opens in the documents
@@ -275,6 +301,62 @@ private slots:
                  QStringLiteral("focus-sessions-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
         QMetaObject::invokeMethod(dialog, "reject");
         QTRY_VERIFY(!dialog->property("visible").toBool());
+    }
+
+    // The snack bar's action as drawn: its label stands out of the bar in both themes.
+    void snackBarActionIsReadable_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light theme") << false;
+        QTest::newRow("dark theme") << true;
+    }
+    void snackBarActionIsReadable()
+    {
+        QFETCH(bool, dark);
+        Page page(seeded(), AppLang::en);
+        QVERIFY(page.stats);
+        // The theme, and the control library's colours following it as the program's window has them.
+        QQmlComponent themed(&page.engine);
+        themed.setData(R"(
+            import QtQuick
+            import QtQuick.Controls.Material
+            import Orlisk.Ui
+            QtObject {
+                required property QtObject window
+                readonly property QtObject theme: Theme
+                property Binding materialTheme: Binding {
+                    target: window.Material; property: "theme"; value: Theme.dark ? Material.Dark : Material.Light
+                }
+                property Binding materialForeground: Binding {
+                    target: window.Material; property: "foreground"; value: Theme.text
+                }
+            })", QUrl());
+        std::unique_ptr<QObject> reach(themed.createWithInitialProperties({{"window", QVariant::fromValue(&page.window)}}));
+        QVERIFY2(reach, qPrintable(themed.errorString()));
+        auto *theme = reach->property("theme").value<QObject *>();
+        QVERIFY(theme);
+        theme->setProperty("dark", dark);
+        QQuickItem *snack = findItem(page.stats.get(), QLatin1String("historySnackBar"));
+        QVERIFY(QMetaObject::invokeMethod(snack, "show", Q_ARG(QVariant, QStringLiteral("Session deleted")),
+                                          Q_ARG(QVariant, QStringLiteral("Undo")), Q_ARG(QVariant, 10000)));
+        QQuickItem *box = findItem(snack, QLatin1String("historySnackBox"));
+        QQuickItem *undo = findItem(snack, QLatin1String("historySnackAction"));
+        QTRY_COMPARE(box->opacity(), 1.0);
+        QVERIFY(undo->isVisible());
+        QVERIFY(page.settled());
+
+        const QImage shot = page.window.grabWindow();
+        const qreal ratio = page.window.effectiveDevicePixelRatio();
+        const QColor barColour = box->property("color").value<QColor>();
+        const QPointF barInside = box->mapToScene(QPointF(4, box->height() / 2));
+        QCOMPARE(shot.pixelColor((barInside * ratio).toPoint()).name(), barColour.name());
+        const QRect drawn = QRectF(undo->mapToScene(QPointF(0, 0)) * ratio, undo->size() * ratio).toRect();
+        double best = 1;
+        for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
+            for (int x = drawn.left(); x <= drawn.right(); ++x)
+                best = std::max(best, contrast(shot.pixelColor(x, y), barColour));
+        }
+        QVERIFY2(best >= 3.0, qPrintable(QStringLiteral("the action's label stands %1:1 from the bar").arg(best, 0, 'f', 2)));
     }
 
     void deleteThenUndo()
