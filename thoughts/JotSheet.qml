@@ -53,9 +53,14 @@ Popup {
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // How far the sheet has risen, 0 (below the window) to 1 (standing on its lower edge). The opening
+    // animates this rather than `y`, so `y` stays bound to the sheet's size: a growing field lifts the
+    // sheet. The size it asks for, not `height`: a popup that does not fit is cut to the window, and a
+    // sheet placed by its cut height would stay where it is while its content runs below the window.
+    property real risen: 1
     width: Math.min(parent ? parent.width : 560, 560)
     x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? parent.height - height : 0
+    y: parent ? parent.height - implicitHeight * risen : 0
     padding: 20
     topPadding: 10
     bottomPadding: 24
@@ -68,7 +73,7 @@ Popup {
     onOpened: field.forceActiveFocus()
 
     enter: Transition {
-        NumberAnimation { property: "y"; from: sheet.parent ? sheet.parent.height : 0; to: sheet.parent ? sheet.parent.height - sheet.height : 0; duration: 220; easing.type: Easing.OutCubic }
+        NumberAnimation { property: "risen"; from: 0; to: 1; duration: 220; easing.type: Easing.OutCubic }
     }
     exit: Transition {
         NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 150 }

@@ -104,6 +104,50 @@ Item {
             compare(fixture.thoughts.thoughts[0].text, "a\nb")
         }
 
+        // A long thought grows the field up to its cap; the sheet keeps standing on the window's lower edge,
+        // Save stays in the window, and Enter still keeps the thought. At the usual and the smallest window.
+        function test_growingSheetStaysInTheWindow_data() {
+            return [
+                { tag: "960 x 700", width: 960, height: 700 },
+                { tag: "800 x 560", width: 800, height: 560 },
+            ]
+        }
+        function test_growingSheetStaysInTheWindow(data) {
+            const window = root.Window.window
+            const overlay = sheet.parent
+            window.width = data.width
+            window.height = data.height
+            tryCompare(overlay, "height", data.height)
+            sheet.close()
+            tryVerify(() => !sheet.visible)
+            sheet.open()
+            tryVerify(() => sheet.opened)
+            tryVerify(() => sheet.field.activeFocus)
+            const openedHeight = sheet.height
+            compare(sheet.y + sheet.height, overlay.height, "the sheet opens on the lower edge")
+
+            for (let i = 1; i <= 14; ++i) {
+                for (const key of [Qt.Key_L, Qt.Key_I, Qt.Key_N, Qt.Key_E])
+                    keyClick(key)
+                if (i < 14)
+                    keyClick(Qt.Key_Return, Qt.ShiftModifier)
+            }
+            compare(sheet.field.lineCount, 14)
+            tryVerify(() => sheet.implicitHeight > openedHeight + 80, 1000, "the field grew")
+            wait(50)
+            compare(sheet.height, sheet.implicitHeight, "the whole sheet shows")
+            compare(sheet.y + sheet.height, overlay.height, "the sheet still stands on the lower edge")
+            verify(sheet.y >= 0, "the sheet's top is in the window")
+            const button = saveButton()
+            const buttonBottom = button.mapToItem(overlay, 0, button.height).y
+            verify(buttonBottom <= overlay.height, "Save ends at " + buttonBottom + " of " + overlay.height)
+
+            keyClick(Qt.Key_Return)
+            tryCompare(savedSpy, "count", 1)
+            compare(fixture.thoughts.count, 1)
+            compare(fixture.thoughts.thoughts[0].text.split("\n").length, 14)
+        }
+
         // The field holds at most 2000 code units, never half a character.
         function test_fieldLimit_data() {
             const pair = "\uD83D\uDE00"
