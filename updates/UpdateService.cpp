@@ -95,6 +95,8 @@ QNetworkRequest UpdateService::secureRequest(const QUrl &url) const
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    // Left to Qt, the request would name the system's language: the user's, not the program's business.
+    request.setRawHeader("Accept-Language", "*");
     return request;
 }
 

@@ -107,12 +107,14 @@ public:
     {
         m_routes.clear();
         requests.clear();
+        heads.clear();
         endlessBytes = 0;
         openConnections = 0;
     }
 
-    // The request targets seen (path and query), in order.
+    // The request targets seen (path and query), in order, and the requests' heads (request line and headers).
     QList<QByteArray> requests;
+    QList<QByteArray> heads;
     // What endless bodies have sent in all.
     qint64 endlessBytes = 0;
     int openConnections = 0;
@@ -132,6 +134,7 @@ private:
             if (!request->contains("\r\n\r\n") || request->isEmpty())
                 return;
             const QByteArray target = request->left(request->indexOf("\r\n")).split(' ').value(1);
+            heads.append(request->left(request->indexOf("\r\n\r\n")));
             request->clear();
             request->append("served");
             requests.append(target);

@@ -270,6 +270,12 @@ void TestUpdates::checkAsksWithATimeQuery()
     QVERIFY2(target.startsWith("/latest.json?t="), target.constData());
     const qint64 t = target.mid(int(qstrlen("/latest.json?t="))).toLongLong();
     QVERIFY(t >= before && t <= QDateTime::currentMSecsSinceEpoch());
+    // Nor does it tell the user's languages.
+    const QList<QByteArray> lines = m_server.heads.first().toLower().split('\n');
+    const auto language = std::find_if(lines.begin(), lines.end(),
+                                       [](const QByteArray &line) { return line.startsWith("accept-language:"); });
+    QVERIFY(language != lines.end());
+    QCOMPARE(language->mid(int(qstrlen("accept-language:"))).trimmed(), QByteArray("*"));
 }
 
 void TestUpdates::download_data()
