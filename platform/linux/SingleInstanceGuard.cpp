@@ -133,6 +133,9 @@ struct SingleInstanceGuard::Private
 
     // Where the holder of the lock listens, as it wrote it into the lock file; empty when it has
     // written nothing yet, or something that is not a socket of this store in a private folder.
+    // Where the socket goes when its own path holds something else (a folder).
+    static QString besideName(const QString &socketPath) { return socketPath + QStringLiteral("-2"); }
+
     QString recordedSocket(const QString &expectedName) const
     {
         QByteArray bytes(kMaxRecordBytes, Qt::Uninitialized);
@@ -145,7 +148,8 @@ struct SingleInstanceGuard::Private
             return {}; // still being written
         const QString path = QFile::decodeName(bytes.left(end));
         const QFileInfo info(path);
-        if (!QDir::isAbsolutePath(path) || info.fileName() != expectedName || !isPrivateFolder(info.path()))
+        const bool named = info.fileName() == expectedName || info.fileName() == besideName(expectedName);
+        if (!QDir::isAbsolutePath(path) || !named || !isPrivateFolder(info.path()))
             return {};
         return path;
     }
@@ -295,8 +299,18 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::ensureSingleInstance(const QSt
             }
         }
     });
-    if (d->server->listen(ownSocket)) {
-        d->writeRecord(ownSocket);
+    // Something that is no socket file (a folder) cannot be removed there, and would keep every later launch
+    // from reaching this one: the socket then goes beside it, and the lock file says where.
+    const QString besideSocket = Private::besideName(ownSocket);
+    bool listening = d->server->listen(ownSocket);
+    if (!listening) {
+        qCWarning(lcPlatform) << "cannot listen for later launches at" << ownSocket << ":" << d->server->errorString()
+                              << "; trying" << besideSocket;
+        QLocalServer::removeServer(besideSocket);
+        listening = d->server->listen(besideSocket);
+    }
+    if (listening) {
+        d->writeRecord(d->server->fullServerName());
     } else {
         // The program runs on, guarded, without hearing of later launches.
         qCWarning(lcPlatform) << "cannot listen for later launches at" << ownSocket << ":" << d->server->errorString();

@@ -41,6 +41,7 @@ private slots:
     void secondLaunchHandsItsArgumentsOver();
     void badMessagesAreDroppedAndServingGoesOn_data();
     void badMessagesAreDroppedAndServingGoesOn();
+    void aStaleSocketDoesNotStopTheNextStart_data();
     void aStaleSocketDoesNotStopTheNextStart();
     void racingLaunchesLeaveExactlyOneInstance();
     void launchesReachTheGuardAsSignals();
@@ -252,14 +253,28 @@ void TestSingleInstanceGuard::badMessagesAreDroppedAndServingGoesOn()
     QCOMPARE(first->state(), QProcess::Running);
 }
 
+void TestSingleInstanceGuard::aStaleSocketDoesNotStopTheNextStart_data()
+{
+    QTest::addColumn<bool>("folderInItsPlace");
+    QTest::newRow("socket file left") << false;
+    QTest::newRow("a folder in its place") << true;
+}
+
 void TestSingleInstanceGuard::aStaleSocketDoesNotStopTheNextStart()
 {
+    QFETCH(bool, folderInItsPlace);
     const QString name = newInstanceName();
     QProcess *killed = startFirst(name);
     QVERIFY(killed);
     killed->kill(); // no chance to clean up: the socket file stays
     QVERIFY(killed->waitForFinished(kBoundMs));
-    QVERIFY(QFileInfo(socketPath(name)).exists());
+    const QString stale = socketPath(name);
+    QVERIFY(QFileInfo(stale).exists());
+    if (folderInItsPlace) {
+        // A folder with something in it, which nothing may remove.
+        QVERIFY(QFile::remove(stale));
+        QVERIFY(QDir().mkpath(stale + QStringLiteral("/kept")));
+    }
 
     QProcess *next = startFirst(name);
     QVERIFY(next);
@@ -267,6 +282,8 @@ void TestSingleInstanceGuard::aStaleSocketDoesNotStopTheNextStart()
     QVERIFY(later->waitForFinished(kBoundMs));
     QCOMPARE(later->readAllStandardOutput(), QByteArray("forwarded\n"));
     QCOMPARE(nextLine(*next), QByteArray(R"(["again"])"));
+    if (folderInItsPlace)
+        QVERIFY(QFileInfo::exists(stale + QStringLiteral("/kept")));
 }
 
 void TestSingleInstanceGuard::racingLaunchesLeaveExactlyOneInstance()
