@@ -176,6 +176,10 @@ AppRoot::AppRoot(std::unique_ptr<SystemParts> parts, const Services &services)
             reporter->reportToUser(message, QStringLiteral("starting a sound player"),
                                    ErrorReporter::soundPlayerFailedText());
         });
+        connect(m_services.sound, &SoundService::playerEndedWithError, reporter, [reporter](const QString &message) {
+            qCWarning(lcApp) << "a sound player ended with an error:" << message;
+            reporter->reportToUser(message, QStringLiteral("playing a sound"), ErrorReporter::soundPlayerEndedText());
+        });
     }
     if (m_services.colorScheme)
         connect(m_services.colorScheme, &SystemColorScheme::darkChanged, this, &AppRoot::systemDarkChanged);

@@ -48,3 +48,8 @@ QString ErrorReporter::soundPlayerFailedText()
 {
     return tr("Couldn't play the sound: the sound player didn't start.");
 }
+
+QString ErrorReporter::soundPlayerEndedText()
+{
+    return tr("Couldn't play the sound: the sound player stopped with an error.");
+}

@@ -35,6 +35,7 @@ public:
     [[nodiscard]] static QString settingsSaveFailedText();
     [[nodiscard]] static QString sessionNotSavedText();
     [[nodiscard]] static QString soundPlayerFailedText();
+    [[nodiscard]] static QString soundPlayerEndedText();
 
     static constexpr std::chrono::seconds repeatQuiet{60};
 

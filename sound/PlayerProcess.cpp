@@ -52,6 +52,7 @@ void PlayerProcess::start()
 
 void PlayerProcess::terminate()
 {
+    m_terminated = true;
     if (m_process.state() != QProcess::NotRunning)
         m_process.kill();
 }

@@ -22,6 +22,8 @@ public:
     void start();
     // The platform's ordinary kill, if the process still runs; ended() follows once it has gone.
     void terminate();
+    // Whether terminate() was called: an end that followed it is no failure.
+    [[nodiscard]] bool wasTerminated() const { return m_terminated; }
 
     [[nodiscard]] bool isRunning() const { return m_process.state() != QProcess::NotRunning; }
     [[nodiscard]] qint64 processId() const { return m_process.processId(); }
@@ -38,4 +40,5 @@ private:
     PlayerCommand m_command;
     QProcess m_process;
     bool m_inputClosed = false;
+    bool m_terminated = false;
 };

@@ -190,6 +190,13 @@ void SoundService::startPlayer(Slot slot, PlayerCommand command, Done done, bool
                     emit playerFailed(message);
                 call(done, PlayOutcome::failed);
             });
+    connect(started, &PlayerProcess::ended, this, [this, started, reportFailure](int exitCode, bool crashed) {
+        if (reportFailure && !started->wasTerminated() && (crashed || exitCode != 0))
+            emit playerEndedWithError(crashed ? QStringLiteral("The sound player %1 crashed").arg(started->command().program)
+                                              : QStringLiteral("The sound player %1 ended with exit code %2")
+                                                    .arg(started->command().program)
+                                                    .arg(exitCode));
+    });
     connect(started, &PlayerProcess::ended, started, &QObject::deleteLater);
     started->start();
 }

@@ -96,6 +96,9 @@ signals:
     void alarmFilePathChanged();
     // A player could not be started (for every operation but playFinish, which swallows failures).
     void playerFailed(const QString &message);
+    // A player started but ended with an error or crashed, not stopped by this service (no sound device, a
+    // file it could not read): the sound did not play, or not to its end. Not for playFinish either.
+    void playerEndedWithError(const QString &message);
 
 private:
     enum class Slot { alarm, chime, preview };

@@ -378,6 +378,10 @@
         <source>Couldn&apos;t play the sound: the sound player didn&apos;t start.</source>
         <translation>ماقدرناش نشغّل الصوت: مشغّل الصوت مااشتغلش.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t play the sound: the sound player stopped with an error.</source>
+        <translation>ماقدرناش نشغّل الصوت: مشغّل الصوت وقف بسبب خطأ.</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>

@@ -378,6 +378,10 @@
         <source>Couldn&apos;t play the sound: the sound player didn&apos;t start.</source>
         <translation>Impossible de jouer le son : le lecteur audio n&apos;a pas démarré.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t play the sound: the sound player stopped with an error.</source>
+        <translation>Impossible de jouer le son : le lecteur audio s&apos;est arrêté sur une erreur.</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>

@@ -181,10 +181,13 @@ private slots:
         QTRY_VERIFY(processGone(first.pid));
         QVERIFY(!processGone(second.pid));
 
+        QSignalSpy errors(service.get(), &SoundService::playerEndedWithError);
         bool stopped = false;
         service->stopAlarm([&] { stopped = true; });
         QVERIFY(stopped);
         QTRY_VERIFY(processGone(second.pid));
+        settle();
+        QCOMPARE(errors.size(), 0); // killed by the service: no failure
     }
 
     void stopAlarmWithoutAlarmDoesNothing()
@@ -422,6 +425,31 @@ private slots:
         QCOMPARE(done.calls, 1);
         QCOMPARE(failures.size(), 1);
         QVERIFY(failures.front().front().toString().contains(QStringLiteral("no-such-program.exe")));
+    }
+
+    // A player that starts but ends with an error (no sound device, say) is reported once, the finish sound's
+    // excepted.
+    void aPlayerThatEndsWithAnErrorIsReported()
+    {
+        auto service = makeService(QStringLiteral("/bin/false"), m_sounds);
+        bool prepared = false;
+        service->setAlarmTone(0, [&] { prepared = true; });
+        QTRY_VERIFY(prepared);
+        QSignalSpy errors(service.get(), &SoundService::playerEndedWithError);
+        QSignalSpy failures(service.get(), &SoundService::playerFailed);
+
+        Completion done;
+        service->playChime(done.callback());
+        QTRY_VERIFY(done.outcome);
+        QCOMPARE(*done.outcome, Outcome::started);
+        QTRY_COMPARE(errors.size(), 1);
+        QVERIFY(errors.front().front().toString().contains(QStringLiteral("exit code 1")));
+        QCOMPARE(failures.size(), 0);
+
+        service->playFinish(true);
+        settle();
+        QTRY_COMPARE(service->findChildren<PlayerProcess *>().size(), 0);
+        QCOMPARE(errors.size(), 1);
     }
 
     void theFinishSoundSwallowsFailures()
