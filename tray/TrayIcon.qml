@@ -51,8 +51,10 @@ Item {
 
     // Shows the window (restored when minimised) and brings it forward.
     function showWindow() {
-        compactWindow.visible = false
+        // The window first: the compact window is declared under its items, and a window's hiding waits while
+        // the window it is declared under is hidden.
         window.show()
+        compactWindow.visible = false
         mainWindow.raiseWindow() // qmllint disable
     }
     function toggleWindow() {

@@ -83,20 +83,24 @@ import Orlisk.Tray
 import Orlisk.Timer
 import Orlisk.Settings
 Item {
+    id: root
     required property Tray tray
     required property FocusTimer timer
     required property SettingsController controller
     required property QtObject mainWindow
     readonly property alias presence: presence
     readonly property alias window: window
-    Window { id: window; width: 200; height: 100 }
-    TrayIcon {
-        id: presence
-        tray: parent.tray
-        timer: parent.timer
-        controller: parent.controller
-        window: window
-        mainWindow: parent.mainWindow
+    // Inside the window, as the program has it: its own windows are then declared under the window's items.
+    Window {
+        id: window; width: 200; height: 100
+        TrayIcon {
+            id: presence
+            tray: root.tray
+            timer: root.timer
+            controller: root.controller
+            window: window
+            mainWindow: root.mainWindow
+        }
     }
 }
 )";
