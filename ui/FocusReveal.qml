@@ -22,6 +22,17 @@ Item {
         }
     }
 
+    // The page's content settling after the focus moved (a layout done later, a list filled) keeps the
+    // focused item in view too.
+    Connections {
+        target: reveal.flickable
+        function onContentHeightChanged() {
+            const item = reveal.Window.activeFocusItem
+            if (item && !reveal.focusedByClick(item))
+                reveal.show(item)
+        }
+    }
+
     // Whether `item` is a control that took the focus from a click (read by name: this module does not link
     // the control library).
     function focusedByClick(item: var): bool {

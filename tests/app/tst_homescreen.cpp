@@ -682,9 +682,12 @@ private slots:
             QQuickItem *focused = program.window->activeFocusItem();
             QVERIFY(focused);
             if (!focused->isAncestorOf(flick) && flick->isAncestorOf(focused)) {
-                const QRectF r = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
-                QVERIFY2(view.contains(r), qPrintable(QString::fromLatin1(focused->metaObject()->className()) + u' '
-                                                      + QString::number(r.y()) + u'+' + QString::number(r.height())));
+                const auto rect = [focused] {
+                    return focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
+                };
+                QTRY_VERIFY2(view.contains(rect()),
+                             qPrintable(QString::fromLatin1(focused->metaObject()->className()) + u' '
+                                        + QString::number(rect().y()) + u'+' + QString::number(rect().height())));
             }
             reachedMap = focused == map || map->isAncestorOf(focused);
         }
