@@ -79,13 +79,16 @@ Item {
             captureBox.open()
         }
     }
+    // Quit ends the program: the windows asked to close on the way out close, the tray keeping none.
+    property bool quitting: false
     function quit() {
+        quitting = true
         Qt.quit()
     }
     // For the window's close: hides the window instead while the tray keeps it, and says where it went the
     // first time. Returns whether the window was kept.
     function keepOnClose() {
-        if (!tray.keepsWindow)
+        if (!tray.keepsWindow || quitting)
             return false
         window.hide()
         if (tray.takeHiddenNotice())

@@ -405,9 +405,16 @@ private slots:
         QTRY_VERIFY(window->isVisible());
         QCOMPARE(rig->mainWindow.raises, 1);
 
+        // Quit ends the program also while the tray keeps the window: the windows asked to close on the way
+        // out are not kept.
+        rig->timer->changeSettings({.keepInTray = true});
+        QTRY_VERIFY(rig->tray->keepsWindow());
         QSignalSpy quit(rig->engine.get(), &QQmlEngine::quit);
         QVERIFY(click(QStringLiteral("Quit")));
         QTRY_COMPARE(quit.size(), 1);
+        QVariant kept;
+        QMetaObject::invokeMethod(rig->presence, "keepOnClose", Q_RETURN_ARG(QVariant, kept));
+        QCOMPARE(kept.toBool(), false);
     }
 
     void aPhaseEndIsNotifiedAndAnsweredFromTheNotification()
