@@ -195,6 +195,8 @@ FocusScope {
     // The strip lays out its own content left to right; its place follows the text direction.
     Item {
         id: navigation
+        // Covered by "Thoughts for later" while it is open: out of the Tab order and not drawn.
+        visible: !home.thoughtsPageShown
         anchors.left: parent.left
         anchors.top: titleBar.bottom
         anchors.bottom: parent.bottom
@@ -231,6 +233,7 @@ FocusScope {
     Item {
         id: pages
         objectName: "pages"
+        visible: !home.thoughtsPageShown
         // Placed by its own x and width, not anchored to the divider: when the writing direction changes,
         // anchors flip one at a time, and the page area would pass through the strip's width on the way.
         // Rows of wrapped text laid out at that width would keep its height.
@@ -316,7 +319,7 @@ FocusScope {
         readonly property bool shown: home.thoughtsPageShown
         onShownChanged: {
             if (shown)
-                setSource("qrc:/qt/qml/Orlisk/Thoughts/ThoughtsPage.qml", { thoughts: home.appRoot.thoughts })
+                setSource("qrc:/qt/qml/Orlisk/Thoughts/ThoughtsPage.qml", { thoughts: home.appRoot.thoughts, focus: true })
             else
                 source = ""
         }

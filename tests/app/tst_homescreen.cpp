@@ -283,6 +283,14 @@ private slots:
         QTest::keyClick(program.window, Qt::Key_J);
         QVERIFY(!timer->running());
         QVERIFY(!sheet->property("visible").toBool());
+        // Tab stays on the page: nothing it covers takes the focus.
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(program.window, Qt::Key_Tab);
+            QQuickItem *focused = program.window->activeFocusItem();
+            QVERIFY(focused);
+            QVERIFY2(!program.item("pages")->isAncestorOf(focused) && !program.item("sideNavigation")->isAncestorOf(focused),
+                     qPrintable(focused->objectName()));
+        }
 
         // Its own "Jot a thought": the new thought on top at once, the message on this page.
         QTest::mouseClick(program.window, Qt::LeftButton, {}, program.rectOf("jotFab").center().toPoint());
@@ -306,6 +314,12 @@ private slots:
         QTest::keyClick(program.window, Qt::Key_Escape);
         QTRY_VERIFY(!sheet->property("visible").toBool());
         QCOMPARE(thoughts->count(), 2);
+
+        // Escape leaves the page also right after it opened, before anything on it had the focus.
+        QTest::mouseClick(program.window, Qt::LeftButton, {}, program.rectOf("thoughtsChip").center().toPoint());
+        QTRY_VERIFY(program.item("thoughtsTitle") && program.item("thoughtsTitle")->isVisible());
+        QTest::keyClick(program.window, Qt::Key_Escape);
+        QTRY_VERIFY(!program.item("thoughtsTitle"));
     }
 
     // The capture box of the tray and of the global key keeps its thought in the window's own list, and the
