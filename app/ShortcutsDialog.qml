@@ -25,7 +25,8 @@ Popup {
     height: Math.min(implicitHeight, (parent ? parent.height : 600) - 32)
     padding: 24
 
-    onOpened: closeButton.forceActiveFocus()
+    // Close takes the focus with its ring: the list opens from the keyboard ("?").
+    onOpened: closeButton.forceActiveFocus(Qt.TabFocusReason)
 
     readonly property var rows: [
         { keys: qsTr("Space"), action: qsTr("Start or pause the timer") },
@@ -54,124 +55,146 @@ Popup {
         color: Theme.surface
     }
 
-    // The one item in the dialog: the dialog takes its implicit size.
-    Flickable {
+    // The one item in the dialog, whose implicit size the dialog takes: the list, which scrolls when the window
+    // is too low for it, and Close below it, always in view.
+    ColumnLayout {
         anchors.fill: parent
         LayoutMirroring.enabled: dialog.rightToLeft
         LayoutMirroring.childrenInherit: true
         Accessible.role: Accessible.Dialog
         Accessible.name: title.text
-        implicitHeight: content.implicitHeight
-        contentHeight: content.implicitHeight
-        contentWidth: width
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        spacing: 12
 
-        ColumnLayout {
-            id: content
-            width: parent.width
-            spacing: 12
-
-            Text {
-                id: title
-                objectName: "shortcutsTitle"
-                Layout.fillWidth: true
-                text: qsTr("Keyboard shortcuts")
-                color: Theme.text
-                font.pixelSize: 20
-                font.weight: Font.Medium
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
+        Flickable {
+            id: list
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            implicitHeight: content.implicitHeight
+            contentHeight: content.implicitHeight
+            contentWidth: width
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+            function scrollBy(dy: real) {
+                contentY = Math.max(0, Math.min(contentHeight - height, contentY + dy))
             }
 
-            Text {
-                Layout.fillWidth: true
-                text: qsTr("The timer's keys work on the timer page, except while you type in a text field.")
-                color: Theme.secondaryText
-                font.pixelSize: 13
-                wrapMode: Text.Wrap
-            }
+            ColumnLayout {
+                id: content
+                width: parent.width
+                spacing: 12
 
-            // One line per key: the key cap, then what it does. Plain rows rather than a grid layout, whose
-            // repeated items must not be rebuilt (the texts change with the language) while it arranges them.
-            Column {
-                Layout.fillWidth: true
-                spacing: 8
+                Text {
+                    id: title
+                    objectName: "shortcutsTitle"
+                    Layout.fillWidth: true
+                    text: qsTr("Keyboard shortcuts")
+                    color: Theme.text
+                    font.pixelSize: 20
+                    font.weight: Font.Medium
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
+                }
 
-                Repeater {
-                    model: dialog.rows
-                    delegate: Item {
-                        id: line
-                        required property var modelData
-                        width: parent.width
-                        height: Math.max(cap.height, action.implicitHeight)
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTr("The timer's keys work on the timer page, except while you type in a text field.")
+                    color: Theme.secondaryText
+                    font.pixelSize: 13
+                    wrapMode: Text.Wrap
+                }
 
-                        Rectangle {
-                            id: cap
-                            anchors.left: parent.left
-                            width: Math.max(28, keyText.implicitWidth + 16)
-                            height: keyText.implicitHeight + 8
-                            radius: 6
-                            color: Theme.track
+                // One line per key: the key cap, then what it does. Plain rows rather than a grid layout, whose
+                // repeated items must not be rebuilt (the texts change with the language) while it arranges them.
+                Column {
+                    Layout.fillWidth: true
+                    spacing: 8
+
+                    Repeater {
+                        model: dialog.rows
+                        delegate: Item {
+                            id: line
+                            required property var modelData
+                            width: parent.width
+                            height: Math.max(cap.height, action.implicitHeight)
+
+                            Rectangle {
+                                id: cap
+                                anchors.left: parent.left
+                                width: Math.max(28, keyText.implicitWidth + 16)
+                                height: keyText.implicitHeight + 8
+                                radius: 6
+                                color: Theme.track
+                                Text {
+                                    id: keyText
+                                    anchors.centerIn: parent
+                                    text: line.modelData.keys
+                                    color: Theme.text
+                                    font.pixelSize: 13
+                                    font.weight: Font.DemiBold
+                                }
+                            }
                             Text {
-                                id: keyText
-                                anchors.centerIn: parent
-                                text: line.modelData.keys
+                                id: action
+                                anchors.left: parent.left
+                                anchors.leftMargin: 80
+                                anchors.right: parent.right
+                                anchors.verticalCenter: cap.verticalCenter
+                                text: line.modelData.action
                                 color: Theme.text
-                                font.pixelSize: 13
-                                font.weight: Font.DemiBold
+                                font.pixelSize: 14
+                                wrapMode: Text.Wrap
+                                horizontalAlignment: Text.AlignLeft
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: line.modelData.keys + ": " + line.modelData.action
                             }
                         }
-                        Text {
-                            id: action
-                            anchors.left: parent.left
-                            anchors.leftMargin: 80
-                            anchors.right: parent.right
-                            anchors.verticalCenter: cap.verticalCenter
-                            text: line.modelData.action
-                            color: Theme.text
-                            font.pixelSize: 14
-                            wrapMode: Text.Wrap
-                            horizontalAlignment: Text.AlignLeft
-                            Accessible.role: Accessible.StaticText
-                            Accessible.name: line.modelData.keys + ": " + line.modelData.action
-                        }
                     }
                 }
             }
+        }
 
-            AbstractButton {
-                id: closeButton
-                objectName: "shortcutsClose"
-                Layout.alignment: Qt.AlignRight
-                implicitWidth: Math.max(96, implicitContentWidth + 40)
-                implicitHeight: 40
-                focusPolicy: Qt.StrongFocus
-                hoverEnabled: true
-                text: qsTr("Close")
-                Accessible.role: Accessible.Button
-                Accessible.name: text
-                onClicked: dialog.close()
+        AbstractButton {
+            id: closeButton
+            objectName: "shortcutsClose"
+            Layout.alignment: Qt.AlignRight
+            implicitWidth: Math.max(96, implicitContentWidth + 40)
+            implicitHeight: 40
+            focusPolicy: Qt.StrongFocus
+            hoverEnabled: true
+            text: qsTr("Close")
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            onClicked: dialog.close()
+            Keys.onReturnPressed: dialog.close()
+            Keys.onEnterPressed: dialog.close()
+            // The list scrolls from the keyboard while Close has the focus.
+            Keys.onUpPressed: list.scrollBy(-40)
+            Keys.onDownPressed: list.scrollBy(40)
+            Keys.onPressed: event => {
+                if (event.key === Qt.Key_PageUp || event.key === Qt.Key_PageDown) {
+                    list.scrollBy((event.key === Qt.Key_PageDown ? 1 : -1) * (list.height - 40))
+                    event.accepted = true
+                }
+            }
 
-                background: Rectangle {
-                    radius: height / 2
-                    color: closeButton.pressed ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.18)
-                                               : closeButton.hovered ? Theme.accentPressed : "transparent"
-                    FocusRing {
-                        targetRadius: parent.height / 2
-                        outset: 3
-                        visible: closeButton.visualFocus
-                    }
+            background: Rectangle {
+                radius: height / 2
+                color: closeButton.pressed ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.18)
+                                           : closeButton.hovered ? Theme.accentPressed : "transparent"
+                FocusRing {
+                    targetRadius: parent.height / 2
+                    outset: 3
+                    visible: closeButton.visualFocus
                 }
-                contentItem: Text {
-                    text: closeButton.text
-                    color: Theme.accent
-                    font.pixelSize: 15
-                    font.weight: Font.DemiBold
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
+            }
+            contentItem: Text {
+                text: closeButton.text
+                color: Theme.accent
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
             }
         }
     }

@@ -592,6 +592,28 @@ private slots:
         QVERIFY(focusInside("timerPage"));
     }
 
+    // At the smallest window the list of keys scrolls and Close stays in view, with its focus ring; Enter
+    // presses it.
+    void shortcutsListAtTheSmallestWindow()
+    {
+        Program program(QStringLiteral("ar"));
+        QVERIFY(program.window);
+        program.window->resize(800, 560);
+        program.window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(program.window));
+        QTest::keyClick(program.window, Qt::Key_Question, Qt::ShiftModifier);
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = program.window->findChild<QObject *>(QStringLiteral("shortcutsDialog"))));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QQuickItem *close = program.item("shortcutsClose");
+        QVERIFY(close);
+        QTRY_COMPARE(program.window->activeFocusItem(), close);
+        QVERIFY(close->property("visualFocus").toBool());
+        QVERIFY(QRectF(QPointF(), program.window->size()).contains(program.rectOf("shortcutsClose")));
+        QTest::keyClick(program.window, Qt::Key_Return);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+    }
+
     // Every control and card of the timer page lies inside the page area at the smallest window and at the
     // default size, the goal-reached card included, without scrolling.
     void timerPageFitsItsHeight_data()
