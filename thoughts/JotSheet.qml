@@ -153,10 +153,15 @@ Popup {
                 }
                 Keys.onReturnPressed: event => sheet.enterPressed(event)
                 Keys.onEnterPressed: event => sheet.enterPressed(event)
+                // Tab moves on to Save (Shift+Tab back), as in the other fields: a thought has no use for tabs.
+                KeyNavigation.priority: KeyNavigation.BeforeItem
+                KeyNavigation.tab: saveButton
+                KeyNavigation.backtab: saveButton
             }
         }
 
         AccentButton {
+            id: saveButton
             objectName: "jotSaveButton"
             width: parent.width
             text: qsTr("Save")

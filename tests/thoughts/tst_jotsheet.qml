@@ -104,6 +104,18 @@ Item {
             compare(fixture.thoughts.thoughts[0].text, "a\nb")
         }
 
+        // Tab leaves the field for Save, and types no tab into the thought.
+        function test_tabMovesToSave() {
+            keyClick(Qt.Key_A)
+            keyClick(Qt.Key_Tab)
+            compare(sheet.field.text, "a")
+            const save = findChild(sheet.contentItem, "jotSaveButton")
+            verify(save.activeFocus)
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            verify(sheet.field.activeFocus)
+            compare(sheet.field.text, "a")
+        }
+
         // A long thought grows the field up to its cap; the sheet keeps standing on the window's lower edge,
         // Save stays in the window, and Enter still keeps the thought. At the usual and the smallest window.
         function test_growingSheetStaysInTheWindow_data() {
