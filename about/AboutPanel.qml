@@ -58,6 +58,7 @@ ColumnLayout {
         caption: qsTr("Share the app")
         icon: "share"
         LinkCard {
+            id: shareCard
             objectName: "shareCard"
             Layout.fillWidth: true
             tint: "#E91E63"
@@ -82,10 +83,21 @@ ColumnLayout {
             }
         }
     }
+    // Whether the share sheet was opened from the keyboard: closed, it gives the focus back to its card.
+    property bool shareFromKeyboard: false
     Connections {
         target: panel.links
         function onShareSheetRequested(text: string, subject: string) {
+            panel.shareFromKeyboard = shareCard.visualFocus
             shareSheet.call("show", [text, subject])
+        }
+    }
+    Connections {
+        target: shareSheet.item
+        ignoreUnknownSignals: true
+        function onClosed() {
+            if (panel.shareFromKeyboard && shareCard.visible)
+                shareCard.forceActiveFocus(Qt.TabFocusReason)
         }
     }
 

@@ -336,6 +336,17 @@ private slots:
         QCOMPARE(shown.opened.first().scheme(), QStringLiteral("mailto"));
         QCOMPARE(QUrlQuery(shown.opened.first()).queryItemValue("body", QUrl::FullyDecoded), text);
         QTRY_VERIFY(!sheet->property("opened").toBool());
+
+        // Opened from the keyboard and closed with Escape, the sheet gives the focus back to its card.
+        QQuickItem *card = shown.item("shareCard");
+        card->forceActiveFocus(Qt::TabFocusReason);
+        shown.key(Qt::Key_Space);
+        QTRY_VERIFY(sheet->property("opened").toBool());
+        QTRY_VERIFY(!card->hasActiveFocus());
+        shown.key(Qt::Key_Escape);
+        QTRY_VERIFY(!sheet->property("visible").toBool());
+        QTRY_VERIFY(card->hasActiveFocus());
+        QVERIFY(card->property("visualFocus").toBool());
     }
 };
 
