@@ -13,28 +13,23 @@ Item {
     Connections {
         target: reveal.Window.window
         ignoreUnknownSignals: true
-        function onActiveFocusItemChanged() {
-            const item = reveal.Window.activeFocusItem
-            // Controls say whether their focus came from the keyboard; other items take it from the keyboard
-            // or from a click on them, where they are already in view.
-            if (item && !reveal.focusedByClick(item))
-                reveal.show(item)
-        }
+        function onActiveFocusItemChanged() { reveal.showFocused() }
     }
-
     // The page's content settling after the focus moved (a layout done later, a list filled) keeps the
     // focused item in view too.
     Connections {
         target: reveal.flickable
-        function onContentHeightChanged() {
-            const item = reveal.Window.activeFocusItem
-            if (item && !reveal.focusedByClick(item))
-                reveal.show(item)
-        }
+        function onContentHeightChanged() { reveal.showFocused() }
     }
 
-    // Whether `item` is a control that took the focus from a click (read by name: this module does not link
-    // the control library).
+    // Shows the item with the window's focus, unless it is a control that took it from a click. Controls say
+    // whether their focus came from the keyboard (read by name: this module does not link the control
+    // library); other items take it from the keyboard or from a click on them, where they are in view already.
+    function showFocused() {
+        const item = reveal.Window.activeFocusItem
+        if (item && !focusedByClick(item))
+            show(item)
+    }
     function focusedByClick(item: var): bool {
         return item.visualFocus === false
     }
