@@ -143,6 +143,12 @@ bool ShortcutKeys::handle(QKeyEvent *event)
             emit pageChosen(key.pageIndex);
         return true;
     }
+    // In a dialog, Enter presses the focused button too; the dialog's other keys stay its own.
+    if (key.action == Action::confirm && inDialog && isButton(focus)) {
+        if (!event->isAutoRepeat())
+            pressWithSpace(focus);
+        return true;
+    }
     if (typing || inDialog)
         return false;
 
@@ -159,12 +165,8 @@ bool ShortcutKeys::handle(QKeyEvent *event)
             return true;
         }
         if (isButton(focus)) {
-            if (!event->isAutoRepeat()) {
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-                QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-                QCoreApplication::sendEvent(focus, &press);
-                QCoreApplication::sendEvent(focus, &release);
-            }
+            if (!event->isAutoRepeat())
+                pressWithSpace(focus);
             return true;
         }
         return false;
@@ -224,6 +226,14 @@ bool ShortcutKeys::isInDialog(QQuickItem *item)
             return true;
     }
     return false;
+}
+
+void ShortcutKeys::pressWithSpace(QQuickItem *button)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    QCoreApplication::sendEvent(button, &press);
+    QCoreApplication::sendEvent(button, &release);
 }
 
 bool ShortcutKeys::isButton(QQuickItem *item)

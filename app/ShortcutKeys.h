@@ -86,6 +86,8 @@ private:
     [[nodiscard]] static bool isTyping(QQuickItem *item);
     [[nodiscard]] static bool isInDialog(QQuickItem *item);
     [[nodiscard]] static bool isButton(QQuickItem *item);
+    // Presses and releases Space on the button, which clicks it as its own key would.
+    static void pressWithSpace(QQuickItem *button);
 
     // Kept as a plain object: while the window is being destroyed it is no longer a QQuickWindow, and only
     // its address may be compared with the events' receivers.

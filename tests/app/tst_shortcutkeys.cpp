@@ -132,6 +132,8 @@ private slots:
                                                           << "pageChosen" << false;
         QTest::newRow("S in an open dialog: nothing") << "dialogButton" << true << false << int(Qt::Key_S) << ""
                                                       << false;
+        QTest::newRow("Enter in an open dialog: presses its button") << "dialogButton" << true << false
+                                                                     << int(Qt::Key_Return) << "" << true;
         QTest::newRow("Escape in an open dialog: the dialog's") << "dialogButton" << false << true
                                                                 << int(Qt::Key_Escape) << "" << false;
         QTest::newRow("? on a button") << "button" << false << false << int(Qt::Key_Question) << "helpRequested"
@@ -162,7 +164,7 @@ private slots:
                 }
                 Popup {
                     objectName: "dialog"; modal: true; focus: true; width: 200; height: 100
-                    Button { objectName: "dialogButton"; text: "OK" }
+                    Button { objectName: "dialogButton"; text: "OK"; onClicked: clicks++ }
                 }
             })", {});
         std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
