@@ -70,12 +70,15 @@ Popup {
         pendingId = ""
         field.clear()
     }
-    onOpened: field.forceActiveFocus()
+    // The field has the focus from the moment the sheet shows, so that what is typed while it rises is kept.
+    onVisibleChanged: if (visible) field.forceActiveFocus()
 
     enter: Transition {
+        enabled: !Motion.reduced
         NumberAnimation { property: "risen"; from: 0; to: 1; duration: 220; easing.type: Easing.OutCubic }
     }
     exit: Transition {
+        enabled: !Motion.reduced
         NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 150 }
     }
 

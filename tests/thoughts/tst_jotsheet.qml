@@ -92,6 +92,21 @@ Item {
             verify(!sheet.saving)
         }
 
+        // What is typed at once after the sheet was asked for, while it still rises, goes into the field.
+        // A sheet just made, as the first J of a run makes it.
+        function test_typedWhileRisingIsKept() {
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !sheet.visible)
+            const fresh = createTemporaryObject(sheetComponent, root, { thoughts: fixture.thoughts })
+            fresh.open()
+            verify(!fresh.opened, "still rising")
+            keyClick(Qt.Key_I)
+            keyClick(Qt.Key_D)
+            tryVerify(() => fresh.opened)
+            keyClick(Qt.Key_E)
+            compare(fresh.field.text, "ide")
+        }
+
         // Shift+Enter starts a new line in the thought instead of saving.
         function test_shiftEnterStartsALine() {
             keyClick(Qt.Key_A)
