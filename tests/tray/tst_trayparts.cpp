@@ -6,6 +6,7 @@
 
 #include "FreedesktopNotifier.h"
 #include "GlobalShortcuts.h"
+#include "InterfaceLanguage.h"
 #include "TimerOutlets.h"
 #include "Tray.h"
 #include "TrayIconImage.h"
@@ -204,6 +205,30 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(QString, text);
         QCOMPARE(GlobalShortcuts::combinationText(key, modifiers), text);
+    }
+
+    // A combination is written for the user in the language chosen, as the program's own key list writes keys.
+    void combinationsAreWrittenInTheLanguage_data()
+    {
+        QTest::addColumn<AppLang>("lang");
+        QTest::addColumn<QString>("portable");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("English") << AppLang::en << "Ctrl+Alt+Space" << "Ctrl+Alt+Space";
+        QTest::newRow("French, Space") << AppLang::fr << "Ctrl+Alt+Space" << QStringLiteral("Ctrl+Alt+Espace");
+        QTest::newRow("French, Shift and an arrow") << AppLang::fr << "Ctrl+Shift+Left"
+                                                    << QStringLiteral("Ctrl+Maj+Gauche");
+        QTest::newRow("Arabic, Space") << AppLang::ar << "Ctrl+Alt+Space" << QStringLiteral("Ctrl+Alt+مسافة");
+        QTest::newRow("French, a letter") << AppLang::fr << "Ctrl+Alt+J" << "Ctrl+Alt+J";
+    }
+    void combinationsAreWrittenInTheLanguage()
+    {
+        QFETCH(AppLang, lang);
+        QFETCH(QString, portable);
+        QFETCH(QString, shown);
+        InterfaceLanguage::apply(lang, nullptr);
+        const QString text = GlobalShortcuts::displayText(portable);
+        InterfaceLanguage::apply(AppLang::en, nullptr);
+        QCOMPARE(text, shown);
     }
 
     void systemKeyCodes_data()
