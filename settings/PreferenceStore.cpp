@@ -184,6 +184,7 @@ void removeLeftoverTemporaryFiles(const QString &filePath)
 bool writeAtomically(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
+    QString lastError;
     for (int attempt = 0; attempt < 5; ++attempt) {
         if (attempt > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(40 * attempt));
@@ -191,13 +192,19 @@ bool writeAtomically(const QString &path, const QByteArray &bytes)
         file.setDirectWriteFallback(false);
         if (!file.open(QIODevice::WriteOnly))
             continue;
-        if (file.write(bytes) != bytes.size()) {
+        // Flushed here, where a refusal shows: the save file notices a failed write only when it is its own
+        // (a write larger than the buffer), and a refused flush in its commit would still put the cut file in
+        // place.
+        if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+            lastError = file.errorString();
             file.cancelWriting();
             continue;
         }
         if (file.commit())
             return true;
+        lastError = file.errorString();
     }
+    qCWarning(lcSettings).noquote() << "writing the preference file failed:" << lastError;
     return false;
 }
 

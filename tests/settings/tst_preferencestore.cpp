@@ -15,7 +15,10 @@
 #include <cstring>
 #include <cerrno>
 
+#include <csignal>
+
 #include <grp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -352,6 +355,23 @@ private slots:
     }
 
     // A writer killed at any moment leaves the old file or the new one, never a broken one.
+    // A disk that refuses the new file's bytes: the write fails as such, and the file on disk is the old one,
+    // whole.
+    void aRefusedWriteKeepsTheOldFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("preferences.json");
+        const QByteArray before = R"({"seenGuide":true,"sessions":"[]"})";
+        writeFile(path, before);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {"--write-on-a-full-disk", path});
+        QVERIFY(child.waitForFinished(20000));
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("refused"));
+        QCOMPARE(readFile(path), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"preferences.json"});
+    }
+
     void killedWriterNeverLeavesABrokenFile()
     {
         QTemporaryDir dir;
@@ -374,6 +394,26 @@ private slots:
         }
     }
 };
+
+// Child mode: with no more than 4 KiB that any file may hold (as a full disk refuses what goes beyond), write
+// a value too large for it and print whether the store said it was written.
+static int writeOnAFullDisk(const QString &path)
+{
+    std::signal(SIGXFSZ, SIG_IGN); // the write is refused with an error instead of ending the process
+    const rlimit limit{4096, 4096};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return 6;
+    PreferenceStore store(path);
+    QFuture<void> f = store.open();
+    while (!f.isFinished())
+        QCoreApplication::processEvents();
+    std::optional<bool> written;
+    store.setString("sessions", QString(8000, QChar(u'b')), [&](bool ok) { written = ok; });
+    while (!written)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    std::fputs(*written ? "written\n" : "refused\n", stdout);
+    return 0;
+}
 
 // Child mode: write a large value over and over until killed.
 static int writeForever(const QString &path)
@@ -449,6 +489,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     if (argc == 3 && QByteArray(argv[1]) == "--write-forever")
         return writeForever(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && QByteArray(argv[1]) == "--write-on-a-full-disk")
+        return writeOnAFullDisk(QString::fromLocal8Bit(argv[2]));
     if (argc >= 3 && QByteArray(argv[1]) == "--open-store")
         return openStoreAndReport(QString::fromLocal8Bit(argv[2]));
     PreferenceStoreTest test;
