@@ -81,7 +81,7 @@ public:
     void playChime(Done done = {});
     // With `enabled`, plays the finish sound once at 0.55 × volume in the chime slot; otherwise does
     // nothing at all. Never reports a failure.
-    void playFinish(bool enabled);
+    Q_INVOKABLE void playFinish(bool enabled);
     // Plays alarm tone `index` once in the preview slot, at the level a new player starts with (no
     // volume is applied); makes that tone's file even when it is not the chosen tone.
     Q_INVOKABLE void previewTone(int index) { previewTone(index, {}); }

@@ -79,6 +79,11 @@ FocusScope {
             timer.dismissPhaseEnd()
     }
 
+    LoggingCategory {
+        id: timerLog
+        name: "orlisk.timer"
+    }
+
     Connections {
         target: screen.timer
         function onOpenSessionFinished(recorded, minutes) {
@@ -90,6 +95,8 @@ FocusScope {
                 const play = screen.sound ? screen.sound["playFinish"] : undefined
                 if (typeof play === "function")
                     play.call(screen.sound, screen.controller.settings.soundEnabled)
+                else if (screen.sound)
+                    console.warn(timerLog, "the sound service cannot play the finish sound")
                 wellDone.wanted = true
                 wellDone.showRequested(minutes)
             } else {

@@ -286,7 +286,8 @@ private slots:
         QCOMPARE(m_log->takeNew().size(), 0);
 
         service->setVolume(0.5);
-        service->playFinish(true);
+        // Called by name, as the timer screen calls it.
+        QVERIFY(QMetaObject::invokeMethod(service.get(), "playFinish", Q_ARG(bool, true)));
         const Invocation run = nextRun();
         const QString finish = QDir::toNativeSeparators(QDir(m_sounds).filePath(ToneSynth::finishFileName()));
         QCOMPARE(scriptOf(run), s1 + QStringLiteral("1181107814") + s10 + u'\'' + finish + u'\'' + s11);
