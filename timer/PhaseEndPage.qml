@@ -25,13 +25,22 @@ FocusScope {
     Accessible.name: endTitle.text
     Accessible.description: endLine.text
 
-    // The page fits its height: scaled down (to half its size at most) when the window is low.
-    readonly property real fit: Math.max(0.5, Math.min(1, (height - 32) / endColumn.implicitHeight))
+    // Room kept clear at the bottom, for a snack bar that must not cover Start or Dismiss.
+    property real bottomReserve: 0
+    Behavior on bottomReserve {
+        enabled: !Motion.reduced
+        NumberAnimation { duration: 180; easing.type: Easing.OutCubic }
+    }
+
+    // The page fits its height above that room: scaled down (to half its size at most) when the window is low.
+    readonly property real fit: Math.max(0.5, Math.min(1, (height - bottomReserve - 32) / endColumn.implicitHeight))
 
     Column {
         id: endColumn
         objectName: "endColumn"
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: -page.bottomReserve / 2
         width: Math.min(parent.width / page.fit - 48, 520)
         spacing: 0
         scale: page.fit

@@ -156,11 +156,9 @@ FocusScope {
     Binding { target: pageHost.item as TimerPage; property: "sessionLog"; value: screen.sessionLog }
     Binding { target: pageHost.item as TimerPage; property: "awayWatch"; value: screen.awayWatch }
     // A snack bar showing keeps its place clear, so that it covers none of the page.
-    Binding {
-        target: pageHost.item as TimerPage
-        property: "bottomReserve"
-        value: snackBar.shown ? snackBar.height + snackBar.anchors.bottomMargin + 8 : 0
-    }
+    readonly property real snackBarReserve: snackBar.shown ? snackBar.height + snackBar.anchors.bottomMargin + 8 : 0
+    Binding { target: pageHost.item as TimerPage; property: "bottomReserve"; value: screen.snackBarReserve }
+    Binding { target: pageHost.item as PhaseEndPage; property: "bottomReserve"; value: screen.snackBarReserve }
     Connections {
         target: pageHost.item as TimerPage
         function onMessage(text, milliseconds) {

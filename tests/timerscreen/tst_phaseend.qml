@@ -46,6 +46,25 @@ Item {
             compare(item(f.screen, "pageHost").page.objectName, "phaseEndPage")
         }
 
+        // A message on a low page keeps Start and Dismiss clear of its bar.
+        function test_messageKeepsTheButtonsClear() {
+            const f = makeScreen({ workMinutes: 1 })
+            f.screen.height = 516
+            f.rig.runPhaseToEnd()
+            verify(f.timer.phaseEndPending)
+            f.screen.showMessage("Couldn't play the sound: the sound player stopped with an error.", 4000)
+            const bar = item(f.screen, "snackBar")
+            tryVerify(() => bar.shown)
+            const barRect = bar.mapToItem(f.screen, 0, 0, bar.width, bar.height)
+            for (const name of ["endStartButton", "endDismissButton"]) {
+                const button = item(f.screen, name)
+                tryVerify(() => {
+                    const r = button.mapToItem(f.screen, 0, 0, button.width, button.height)
+                    return r.y + r.height <= barRect.y && r.y >= 0
+                }, 1000, name + " stays above the bar and inside the page")
+            }
+        }
+
         function test_leaving_data() {
             return [
                 { tag: "Start", button: "endStartButton", running: true },
