@@ -74,7 +74,11 @@ Popup {
             contentWidth: width
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+            // Always shown while the list is cut, so that its last rows are seen to be there.
+            ScrollBar.vertical: ScrollBar {
+                objectName: "shortcutsScrollBar"
+                policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            }
             function scrollBy(dy: real) {
                 contentY = Math.max(0, Math.min(contentHeight - height, contentY + dy))
             }

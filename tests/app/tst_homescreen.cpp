@@ -610,6 +610,12 @@ private slots:
         QTRY_COMPARE(program.window->activeFocusItem(), close);
         QVERIFY(close->property("visualFocus").toBool());
         QVERIFY(QRectF(QPointF(), program.window->size()).contains(program.rectOf("shortcutsClose")));
+        // The cut list says that it scrolls.
+        QQuickItem *scrollBar = program.item("shortcutsScrollBar");
+        QVERIFY(scrollBar);
+        auto *handle = scrollBar->property("contentItem").value<QQuickItem *>();
+        QVERIFY(handle);
+        QTRY_VERIFY(scrollBar->isVisible() && handle->opacity() > 0.5);
         QTest::keyClick(program.window, Qt::Key_Return);
         QTRY_VERIFY(!dialog->property("visible").toBool());
     }
