@@ -263,6 +263,15 @@ PreferenceStore::Loaded PreferenceStore::loadFile(const QString &filePath)
         return result;
     const QByteArray &bytes = read.bytes;
 
+    // What could not be read is kept beside the store, under a name no later write will use.
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+    const QString aside = filePath + QStringLiteral(".unreadable-") + stamp;
+    const auto copyAside = [&] {
+        QSaveFile copy(aside);
+        copy.setDirectWriteFallback(false);
+        return copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size() && copy.flush() && copy.commit();
+    };
+
     QString why = read.why;
     if (read.kind == FileRead::Kind::bytes) {
         if (std::optional<Values> values = parsePreferenceFile(bytes)) {
@@ -270,18 +279,39 @@ PreferenceStore::Loaded PreferenceStore::loadFile(const QString &filePath)
             return result;
         }
         QJsonParseError error{};
-        QJsonDocument::fromJson(bytes, &error);
-        why = error.error != QJsonParseError::NoError
-            ? error.errorString()
-            : QStringLiteral("not an object of texts, truth values and numbers");
+        const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+        if (error.error == QJsonParseError::NoError && doc.isObject()) {
+            // An object with values of no stored type (null, an array, a number out of range): the other
+            // values stay, so that one bad value does not hide the settings, sessions and thoughts. The file
+            // as it was is copied aside before the next write replaces it.
+            const QJsonObject object = doc.object();
+            QStringList dropped;
+            for (auto it = object.begin(); it != object.end(); ++it) {
+                if (isStorableValue(it.value()))
+                    result.values.insert(it.key(), it.value());
+                else
+                    dropped << it.key();
+            }
+            if (copyAside()) {
+                result.setAsidePath = aside;
+                qCWarning(lcSettings).noquote() << "the preference file holds values of no stored type under"
+                                                << dropped.join(QStringLiteral(", "))
+                                                << "- they are left out, and the file is kept as" << aside;
+            } else {
+                result.writable = false; // nothing may replace the only copy of those values
+                qCWarning(lcSettings).noquote() << "the preference file holds values of no stored type under"
+                                                << dropped.join(QStringLiteral(", "))
+                                                << "- they are left out, and the store will not write over the file,"
+                                                   " which could not be copied aside";
+            }
+            return result;
+        }
+        why = error.errorString();
     }
     qCWarning(lcSettings) << "the preference file" << filePath << "cannot be read:" << why << "- it is set aside";
 
-    // Keep what could not be read beside the store, under a name no later write will use. The entry
-    // itself is renamed (a link stays a link, a FIFO a FIFO); only a regular file whose bytes were read
-    // is copied when it cannot be renamed.
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
-    const QString aside = filePath + QStringLiteral(".unreadable-") + stamp;
+    // The entry itself is renamed (a link stays a link, a FIFO a FIFO); only a regular file whose bytes were
+    // read is copied when it cannot be renamed.
     std::error_code renameError;
     std::filesystem::rename(std::filesystem::path(QFile::encodeName(filePath).toStdString()),
                             std::filesystem::path(QFile::encodeName(aside).toStdString()), renameError);
@@ -289,13 +319,9 @@ PreferenceStore::Loaded PreferenceStore::loadFile(const QString &filePath)
         result.setAsidePath = aside;
         return result;
     }
-    if (read.kind == FileRead::Kind::bytes) {
-        QSaveFile copy(aside);
-        copy.setDirectWriteFallback(false);
-        if (copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size() && copy.commit()) {
-            result.setAsidePath = aside;
-            return result;
-        }
+    if (read.kind == FileRead::Kind::bytes && copyAside()) {
+        result.setAsidePath = aside;
+        return result;
     }
     qCWarning(lcSettings) << "could not set the unreadable preference file aside:"
                           << QString::fromStdString(renameError.message()) << "- the store will not write over it";

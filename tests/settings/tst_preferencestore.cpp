@@ -155,11 +155,14 @@ private slots:
                                << QByteArray(R"({"seenGuide":true,"sessions":"<50000000 chars>"})") << true;
         QTest::newRow("NaN") << Plant::file << QByteArray(R"({"focus_winX":NaN})") << true << empty << true;
         QTest::newRow("1e400") << Plant::file << QByteArray(R"({"focus_winX":1e400})") << true << empty << true;
+        // A value of no stored type is left out alone; the file is copied aside.
         QTest::newRow("10k-deep nesting") << Plant::file << deep << true << empty << true;
         QTest::newRow("invalid UTF-8") << Plant::file << QByteArray("{\"settings\":\"\xff\xfe\"}") << true << empty << true;
         QTest::newRow("value of no stored type") << Plant::file << QByteArray(R"({"seenGuide":true,"sessions":[1]})")
-                                                 << true << empty << true;
-        QTest::newRow("null value") << Plant::file << QByteArray(R"({"focus_winX":null})") << true << empty << true;
+                                                 << true << QByteArray(R"({"seenGuide":true})") << true;
+        QTest::newRow("null and other window values")
+            << Plant::file << QByteArray(R"({"focus_winX":null,"focus_winY":[1],"focus_winW":{},"thoughts":"[]"})")
+            << true << QByteArray(R"({"thoughts":"[]"})") << true;
         // A stored type under another key's name is the reader's to handle; the store keeps it.
         QTest::newRow("another key's type") << Plant::file << QByteArray(R"({"seenGuide":"yes","focus_winX":true})")
                                             << false << QByteArray(R"({"focus_winX":true,"seenGuide":"yes"})") << true;
@@ -285,7 +288,14 @@ private slots:
         if (plant == Plant::fileLink) // written through the link, which stays
             QVERIFY(QFileInfo(path).isSymLink());
         if (writes) {
-            QCOMPARE(QJsonDocument::fromJson(readFile(path)).object().value("written").toBool(), true);
+            const QJsonObject onDisk = QJsonDocument::fromJson(readFile(path)).object();
+            QCOMPARE(onDisk.value("written").toBool(), true);
+            // What the store held is written with it (long texts are reported by their length only).
+            const QJsonObject held = reported.value("holds").toObject();
+            for (auto it = held.begin(); it != held.end(); ++it) {
+                if (!it.value().toString().startsWith(u'<'))
+                    QCOMPARE(onDisk.value(it.key()), it.value());
+            }
         } else if (plant == Plant::readOnlyFolder) {
             QCOMPARE(readFile(path), content); // untouched
         }
