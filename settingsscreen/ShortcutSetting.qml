@@ -94,9 +94,11 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
+            // The key names are translated too: reading the language ties the binding to a switch.
             text: row.recording ? qsTr("Press keys…")
                   : row.combination === "" ? qsTr("Off")
-                  : row.shortcuts ? row.shortcuts.displayText(row.combination) : row.combination // qmllint disable
+                  : row.shortcuts ? (Qt.uiLanguage, row.shortcuts.displayText(row.combination)) // qmllint disable
+                  : row.combination
             Accessible.name: row.title + ", " + text
             onCheckedChanged: if (checked) forceActiveFocus()
             onActiveFocusChanged: if (!activeFocus) checked = false
