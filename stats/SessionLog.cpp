@@ -7,6 +7,7 @@
 #include "StatsLog.h"
 #include "UnreadableValue.h"
 
+#include <QPointer>
 #include <QVariantMap>
 
 #include <memory>
@@ -56,6 +57,19 @@ std::optional<QString> appendToWritten(QStringView stored, const SessionRecord &
     return out;
 }
 
+bool sameRecord(const SessionRecord &a, const SessionRecord &b)
+{
+    return a.id == b.id && a.startTime == b.startTime && a.endTime == b.endTime && a.type == b.type
+        && a.completed == b.completed;
+}
+
+// Whether a stored value holds something its reader skipped: a text that is not a JSON array, or elements
+// that are not records. An empty text holds nothing.
+bool isUnreadable(const std::optional<QString> &text, const SessionRecordsRead &read)
+{
+    return text && !text->isEmpty() && (!read.isArray || read.unreadableCount > 0);
+}
+
 } // namespace
 
 SessionLog::SessionLog(PreferenceStore &store, const Clock &clock, DayTimer *dayTimer, QObject *parent)
@@ -65,7 +79,17 @@ SessionLog::SessionLog(PreferenceStore &store, const Clock &clock, DayTimer *day
     , m_dayTimer(dayTimer)
     , m_unreadable(store, storeKey)
 {
-    reload();
+    const std::optional<QString> stored = storedValueText(m_store, storeKey);
+    const SessionRecordsRead read = stored ? sessionRecordsFromJson(QStringView(*stored)) : SessionRecordsRead{};
+    if (isUnreadable(stored, read) && !read.isArray) {
+        qCWarning(lcStats) << "the stored sessions are not a JSON array; none loaded, the stored text is kept aside"
+                           << "before the next change";
+    } else if (read.unreadableCount > 0) {
+        qCWarning(lcStats) << "the stored sessions are not wholly readable;" << read.records.size() << "loaded,"
+                           << read.unreadableCount << "skipped; the stored text is kept aside before the next change";
+    }
+    m_records = read.records;
+    count();
     armDayTimer();
 }
 
@@ -80,14 +104,13 @@ void SessionLog::appendRecord(const SessionRecord &record, std::function<void(bo
     const std::optional<QString> text = storedValueText(m_store, storeKey);
     if (text) {
         if (std::optional<QString> appended = appendToWritten(*text, record, cutOff)) {
-            m_store.setString(storeKey, *appended, std::move(done));
+            writeAppended(record, text, *appended, std::move(done));
             return;
         }
     }
 
     SessionRecordsRead read = text ? sessionRecordsFromJson(QStringView(*text)) : SessionRecordsRead{};
-    const bool unreadable = text && !text->isEmpty() && (!read.isArray || read.unreadableCount > 0);
-    if (unreadable && !m_unreadable.alreadyKept(*text)) {
+    if (isUnreadable(text, read) && !m_unreadable.alreadyKept(*text)) {
         // Keep what could not be read before this write replaces it; then append as usual.
         m_unreadable.keep(*text, m_clock.now().time.toLocalTime(), this,
                           [this, record, done = std::move(done)](bool ok, const QString &error) mutable {
@@ -104,15 +127,53 @@ void SessionLog::appendRecord(const SessionRecord &record, std::function<void(bo
 
     read.records.append(record);
     read.records.removeIf([cutOff](const SessionRecord &r) { return r.endTime.epochMicros() < cutOff; });
-    m_store.setString(storeKey, QString::fromUtf8(sessionRecordsToJson(read.records)), std::move(done));
+    writeAppended(record, text, QString::fromUtf8(sessionRecordsToJson(read.records)), std::move(done));
+}
+
+void SessionLog::writeAppended(const SessionRecord &record, const std::optional<QString> &before,
+                               const QString &appended, std::function<void(bool ok)> done)
+{
+    QPointer self(this);
+    m_store.setString(storeKey, appended, [self, record, before, appended, done = std::move(done)](bool ok) {
+        if (!ok && self)
+            self->takeBackFailedAppend(record, before, appended);
+        if (done)
+            done(ok);
+    });
+}
+
+// The store's copy is put back as it was when nothing changed it since; otherwise a later change of the log
+// was made on top of the record, which is then removed from what that change left.
+void SessionLog::takeBackFailedAppend(const SessionRecord &record, const std::optional<QString> &before,
+                                      const QString &appended)
+{
+    const std::optional<QString> text = storedValueText(m_store, storeKey);
+    QString putBack;
+    if (text == appended) {
+        putBack = before.value_or(QStringLiteral("[]"));
+    } else {
+        SessionRecordsRead read = text ? sessionRecordsFromJson(QStringView(*text)) : SessionRecordsRead{};
+        const qsizetype at = std::find_if(read.records.cbegin(), read.records.cend(),
+                                          [&record](const SessionRecord &r) { return sameRecord(r, record); })
+            - read.records.cbegin();
+        if (at == read.records.size())
+            return;
+        read.records.removeAt(at);
+        putBack = QString::fromUtf8(sessionRecordsToJson(read.records));
+    }
+    qCWarning(lcStats) << "writing a session record failed; it is taken out of the stored log again";
+    m_store.setString(storeKey, putBack, [](bool ok) {
+        if (!ok)
+            qCWarning(lcStats) << "writing the session log back without the record that failed did not reach the"
+                               << "disk either; the log in memory is without it";
+    });
 }
 
 void SessionLog::rewrite(std::function<bool(QList<SessionRecord> &)> change, std::function<void(bool ok)> done)
 {
     const std::optional<QString> text = storedValueText(m_store, storeKey);
     SessionRecordsRead read = text ? sessionRecordsFromJson(QStringView(*text)) : SessionRecordsRead{};
-    const bool unreadable = text && !text->isEmpty() && (!read.isArray || read.unreadableCount > 0);
-    if (unreadable && !m_unreadable.alreadyKept(*text)) {
+    if (isUnreadable(text, read) && !m_unreadable.alreadyKept(*text)) {
         m_unreadable.keep(*text, m_clock.now().time.toLocalTime(), this,
                           [this, change = std::move(change), done = std::move(done)](bool ok, const QString &error) mutable {
                               if (!ok) {
@@ -141,9 +202,7 @@ void SessionLog::removeRecord(const SessionRecord &record, std::function<void(bo
     rewrite(
         [record, position](QList<SessionRecord> &records) {
             for (qsizetype i = 0; i < records.size(); ++i) {
-                const SessionRecord &r = records[i];
-                if (r.id == record.id && r.startTime == record.startTime && r.endTime == record.endTime
-                    && r.type == record.type && r.completed == record.completed) {
+                if (sameRecord(records[i], record)) {
                     records.removeAt(i);
                     *position = i;
                     return true;

@@ -12,6 +12,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <optional>
 
 class DayTimer;
 class PreferenceStore;
@@ -35,6 +36,10 @@ struct DayMinutes
 // append replaces such a value, its text is saved in a file beside the store,
 // "sessions-unreadable-<yyyyMMdd-HHmmss-zzz>.json"; when that file cannot be written the append fails and
 // the stored value stays as it was.
+//
+// The store keeps a value in memory even when its write failed; an append whose write failed takes its
+// record out again, so that a record the user was told is not kept is neither counted, nor carried to the
+// disk by a later write, nor stored a second time by the timer's retry.
 //
 // All queries are in local time. A completed work record (type work, completed) is the only kind counted;
 // a record counts for the local date it started on, with its whole minutes truncated before summing, and
@@ -77,7 +82,8 @@ public:
 
     // Reads the stored records afresh, appends `record`, drops every record that ended strictly before now
     // minus 90 days (one ending exactly then stays), and writes the rest back. `done(ok)` runs once the
-    // store's write reached the disk, or failed. Does not change `records` and does not notify.
+    // store's write reached the disk, or failed; a write that failed has taken `record` out of the store's copy
+    // again by then. Does not change `records` and does not notify.
     void appendRecord(const SessionRecord &record, std::function<void(bool ok)> done) override;
 
     // Removes the first stored record equal to `record` (same id, times, type and completion) and writes the
@@ -133,6 +139,12 @@ private:
 
     void reload();
     void count();
+    // Writes `appended`, the stored value `before` with `record` added, under the key; when that write
+    // fails, takes `record` out of the store's copy again before `done(false)`.
+    void writeAppended(const SessionRecord &record, const std::optional<QString> &before, const QString &appended,
+                       std::function<void(bool ok)> done);
+    void takeBackFailedAppend(const SessionRecord &record, const std::optional<QString> &before,
+                              const QString &appended);
     // Reads the stored records, lets `change` edit them (false: nothing to write) and writes them back, after
     // keeping an unreadable value aside; reloads and notifies once written to the store's copy.
     void rewrite(std::function<bool(QList<SessionRecord> &)> change, std::function<void(bool ok)> done);

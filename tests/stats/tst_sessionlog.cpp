@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +37,47 @@ struct Fixture
     [[nodiscard]] QStringList asideFiles() const
     {
         return QDir(dir.path()).entryList({QStringLiteral("sessions-unreadable-*")}, QDir::Files);
+    }
+};
+
+// A store in a folder of its own, whose writes can be made to fail: the folder goes and a file takes its name.
+struct BlockableFixture
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("data");
+    const bool made = QDir().mkpath(folder);
+    PreferenceStore store{folder + "/preferences.json"};
+    FakeClock clock{noon};
+
+    explicit BlockableFixture(const std::optional<QString> &stored)
+    {
+        QFuture<void> opened = store.open();
+        QTRY_VERIFY(opened.isFinished());
+        if (stored)
+            store.setString(SessionLog::storeKey, *stored);
+        store.flush();
+    }
+
+    void block()
+    {
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    void unblock()
+    {
+        QVERIFY(QFile::remove(folder));
+        QVERIFY(QDir().mkpath(folder));
+    }
+    // The records a fresh start reads from the file.
+    [[nodiscard]] QList<SessionRecord> onDisk()
+    {
+        store.flush();
+        PreferenceStore reopened(store.filePath());
+        QFuture<void> opened = reopened.open();
+        if (!QTest::qWaitFor([&opened] { return opened.isFinished(); }, 5000))
+            return {};
+        return sessionRecordsFromJson(reopened.getString(SessionLog::storeKey).value_or(QString())).records;
     }
 };
 
@@ -230,6 +272,7 @@ private slots:
                                               : document.toJson(QJsonDocument::Compact);
         QCOMPARE(stored == compact, layout == 0);
         Fixture fx(QString::fromUtf8(stored));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("not wholly readable|not a JSON array")));
         SessionLog log(fx.store, fx.clock);
         QCOMPARE(sessionRecordsToJson(log.records()), compact);
 
@@ -309,23 +352,31 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QStringList>("readableIds");
+        QTest::addColumn<QString>("warning"); // what loading logs
         const QString good = QString::fromUtf8(
             sessionRecordsToJson({makeRecord(localAt(today, QTime(8, 0)), localAt(today, QTime(8, 50)))}));
         const QString goodElement = good.mid(1, good.size() - 2);
         const QString goodId = QString::number(localAt(today, QTime(8, 50)).time.toMSecsSinceEpoch());
+        const QString partly = QStringLiteral("the stored sessions are not wholly readable; %1 loaded, %2 skipped; "
+                                              "the stored text is kept aside before the next change");
+        const QString notAnArray = QStringLiteral("the stored sessions are not a JSON array; none loaded, the "
+                                                  "stored text is kept aside before the next change");
         QTest::newRow("one bad element")
             << "[" + goodElement + R"(,{"id":"x","startTime":"soon","endTime":"later","type":"work","completed":true},)"
                    + goodElement + "]"
-            << QStringList{goodId, goodId};
-        QTest::newRow("unknown type") << "[" + goodElement + R"(,{"id":"y","type":"nap"}])" << QStringList{goodId};
-        QTest::newRow("bad json") << "[" + goodElement + "," << QStringList{};
-        QTest::newRow("an object") << R"({"sessions":[]})" << QStringList{};
+            << QStringList{goodId, goodId} << partly.arg(2).arg(1);
+        QTest::newRow("unknown type") << "[" + goodElement + R"(,{"id":"y","type":"nap"}])" << QStringList{goodId}
+                                      << partly.arg(1).arg(1);
+        QTest::newRow("bad json") << "[" + goodElement + "," << QStringList{} << notAnArray;
+        QTest::newRow("an object") << R"({"sessions":[]})" << QStringList{} << notAnArray;
     }
     void unreadableStoredValue()
     {
         QFETCH(QString, stored);
         QFETCH(QStringList, readableIds);
+        QFETCH(QString, warning);
         Fixture fx(stored);
+        QTest::ignoreMessage(QtWarningMsg, warning.toUtf8().constData());
         SessionLog log(fx.store, fx.clock);
         QCOMPARE(idsOf(log.records()), readableIds);
         QCOMPARE(log.todaySessions().size(), readableIds.size());
@@ -343,6 +394,52 @@ private slots:
         fx.clock.current = fx.clock.current.addSeconds(60);
         QVERIFY(appendAndWait(log, workOf(localAt(today, QTime(11, 0)), 1500)));
         QCOMPARE(fx.asideFiles().size(), 1);
+    }
+
+    // An append whose write fails leaves nothing of its record in the store's copy: it is not counted, no
+    // later write carries it to the disk, and the timer's retry once the disk takes writes again stores one
+    // record, not two. A change of the log made while the write was under way keeps its effect.
+    void failedAppendLeavesNoRecord_data()
+    {
+        QTest::addColumn<bool>("storedOne");
+        QTest::addColumn<bool>("removeWhileWriting");
+        QTest::addColumn<int>("keptAfterFailure"); // records left of the stored one
+        QTest::newRow("into an empty log") << false << false << 0;
+        QTest::newRow("after a stored record") << true << false << 1;
+        QTest::newRow("with a removal in the same write") << true << true << 0;
+    }
+    void failedAppendLeavesNoRecord()
+    {
+        QFETCH(bool, storedOne);
+        QFETCH(bool, removeWhileWriting);
+        QFETCH(int, keptAfterFailure);
+        const SessionRecord earlier = workOf(localAt(today, QTime(9, 0)), 1500);
+        BlockableFixture fx(storedOne ? std::optional(QString::fromUtf8(sessionRecordsToJson({earlier})))
+                                      : std::nullopt);
+        SessionLog log(fx.store, fx.clock);
+        const QStringList kept = QList{earlier.id}.mid(0, keptAfterFailure);
+        fx.block();
+
+        const SessionRecord failing = workOf(localAt(today, QTime(11, 59)), 60);
+        std::optional<bool> appended;
+        std::optional<bool> removed;
+        log.appendRecord(failing, [&appended](bool ok) { appended = ok; });
+        if (removeWhileWriting)
+            log.removeRecord(earlier, [&removed](bool ok, qsizetype) { removed = ok; });
+        QTRY_VERIFY(appended.has_value() && (!removeWhileWriting || removed.has_value()));
+        QVERIFY(!*appended);
+        QCOMPARE(idsOf(log.loadRecords()), kept);
+        log.syncWithTimer(0);
+        QCOMPARE(log.allTimeSessionCount(), keptAfterFailure);
+
+        fx.unblock();
+        fx.clock.current = fx.clock.current.addSeconds(25);
+        const SessionRecord retried = workOf(localAt(today, QTime(11, 59, 25)), 60);
+        QVERIFY(appendAndWait(log, retried));
+        QCOMPARE(idsOf(log.loadRecords()), kept + QStringList{retried.id});
+        QCOMPARE(idsOf(fx.onDisk()), kept + QStringList{retried.id});
+        log.syncWithTimer(1);
+        QCOMPARE(log.allTimeSessionCount(), keptAfterFailure + 1);
     }
 
     void unreadableValueStaysWhenItCannotBeKeptAside()
