@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -40,9 +41,10 @@ bool onlyWhiteSpace(const QString &text)
 
 } // namespace
 
-CrashLog::CrashLog(Identity identity, Now now)
+CrashLog::CrashLog(Identity identity, Now now, User user)
     : m_identity(std::move(identity))
     , m_now(now ? std::move(now) : Now(&CrashLog::systemNow))
+    , m_user(std::move(user))
 {
 }
 
@@ -94,7 +96,10 @@ QString CrashLog::formatEntry(const Identity &identity, const Stamp &when, const
 void CrashLog::record(const QString &error, const std::optional<QString> &stackTrace, const QString &context) noexcept
 {
     try {
-        const QString entry = formatEntry(m_identity, m_now(), error, stackTrace, context);
+        const std::optional<QString> trace
+            = stackTrace ? std::optional<QString>(withoutUserNames(*stackTrace, m_user)) : std::nullopt;
+        const QString entry = formatEntry(m_identity, m_now(), withoutUserNames(error, m_user), trace,
+                                          withoutUserNames(context, m_user));
         std::lock_guard lock(m_mutex);
         if (m_logPath.isEmpty()) {
             m_pending.append(entry);
@@ -247,6 +252,66 @@ QString CrashLog::withoutModuleFolders(const QString &text)
         QRegularExpression::MultilineOption);
     QString result = text;
     return result.remove(folders);
+}
+
+QString CrashLog::withoutUserNames(const QString &text, const User &user)
+{
+    // A folder or file name goes on while it has letters, digits, "." "_" "-" or "~" ("ana2", "ana.old",
+    // "ANAMAR~1"); anything else after the name ends it (a separator, a blank, a colon, a quote).
+    const QString nameChar = QStringLiteral(R"re([\w.\-~])re");
+    const QString separators = QStringLiteral(R"re([/\\]+)re");
+    QString result = text;
+
+    // The home folder where a path starts: not preceded by a name character or a separator
+    // ("/srv/home/ana" is not the home /home/ana; its login is taken out below).
+    QString home = user.home;
+    while (home.size() > 1 && (home.endsWith(u'/') || home.endsWith(u'\\')))
+        home.chop(1);
+    const QStringList parts = home.split(QRegularExpression(separators));
+    const bool windowsForm = home.size() >= 2 && (home.at(1) == u':' || home.startsWith(QStringLiteral("\\\\")));
+    const auto namesAFolder = [](const QString &part) { return !part.isEmpty() && !part.endsWith(u':'); };
+    if (std::any_of(parts.cbegin(), parts.cend(), namesAFolder)) { // not "/" nor "C:\"
+        QStringList escaped;
+        for (const QString &part : parts)
+            escaped.append(QRegularExpression::escape(part));
+        QRegularExpression::PatternOptions options = QRegularExpression::UseUnicodePropertiesOption;
+        if (windowsForm)
+            options |= QRegularExpression::CaseInsensitiveOption;
+        const QRegularExpression homePath(QStringLiteral(R"re((?<![\w.\-~/\\]))re") + escaped.join(separators)
+                                              + QStringLiteral("(?!") + nameChar + u')',
+                                          options);
+        result.replace(homePath, QStringLiteral("~"));
+    }
+
+    // The login as a whole name right after a separator ("/media/ana/", "C:\Users\ana").
+    const QString &login = user.login;
+    const bool plainName = !login.isEmpty() && login != u"." && login != u".." && login != u"~"
+                           && !login.contains(u'/') && !login.contains(u'\\');
+    if (plainName) {
+        QRegularExpression::PatternOptions options = QRegularExpression::UseUnicodePropertiesOption;
+        if (windowsForm)
+            options |= QRegularExpression::CaseInsensitiveOption;
+        const QRegularExpression loginName(QStringLiteral(R"re((?<=[/\\]))re") + QRegularExpression::escape(login)
+                                               + QStringLiteral("(?!") + nameChar + u')',
+                                           options);
+        result.replace(loginName, QStringLiteral("~"));
+    }
+    return result;
+}
+
+CrashLog::User CrashLog::currentUser()
+{
+#ifdef Q_OS_WIN
+    QString home = qEnvironmentVariable("USERPROFILE");
+    if (home.isEmpty())
+        home = QDir::homePath();
+    return {home, qEnvironmentVariable("USERNAME")};
+#else
+    QString login = qEnvironmentVariable("USER");
+    if (login.isEmpty())
+        login = qEnvironmentVariable("LOGNAME");
+    return {QDir::homePath(), login};
+#endif
 }
 
 QString reportTail(const QString &text)

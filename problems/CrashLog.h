@@ -23,7 +23,9 @@
 // The file stays near 64 KiB: an append that leaves it larger cuts it to its last 65,536 characters, starting
 // at an entry. Nothing here ever throws or reports: a failure drops what it was doing (and logs one line).
 // Entries recorded before the file is known, or while it cannot be written, are kept in memory and written
-// first when it can be. Thread-safe: Qt's message handler may call `record` from any thread.
+// first when it can be. Entries name no user: the home folder is written "~", and so is the login name (only
+// the fatal handler's entries keep whole paths, as it cannot rewrite what it copies; the problem report takes
+// them out). Thread-safe: Qt's message handler may call `record` from any thread.
 class CrashLog
 {
 public:
@@ -42,17 +44,26 @@ public:
         int micros = 0;
     };
     using Now = std::function<Stamp()>;
+    // What names the user in a path: the home folder (Windows: the profile folder, %USERPROFILE%) and the
+    // login name. Either may be empty.
+    struct User
+    {
+        QString home;
+        QString login;
+    };
 
     static constexpr qint64 maxLogChars = 65536;
     static constexpr qint64 maxLogBytes = 65536;
 
-    // `now` defaults to the system clock.
-    explicit CrashLog(Identity identity, Now now = {});
+    // `now` defaults to the system clock, `user` to the user running the program.
+    explicit CrashLog(Identity identity, Now now = {}, User user = currentUser());
 
     [[nodiscard]] const Identity &identity() const { return m_identity; }
+    [[nodiscard]] const User &user() const { return m_user; }
 
     // Formats one entry and appends it, or keeps it pending while the file is unknown or cannot be written.
-    // An empty `context` writes no "while" line; no `stackTrace` writes "(no stack trace)".
+    // An empty `context` writes no "while" line; no `stackTrace` writes "(no stack trace)". The error, the
+    // context and the trace are written without the user's names (see withoutUserNames).
     void record(const QString &error, const std::optional<QString> &stackTrace = std::nullopt,
                 const QString &context = {}) noexcept;
     // Makes `folder` (with its parents) and takes `folder`/crashes.log as the log file, then writes the pending
@@ -85,6 +96,15 @@ public:
     // ("/home/ana/bin/OrliskFocus(+0x1a0) [0x55d1]" becomes "OrliskFocus(+0x1a0) [0x55d1]"): a folder can
     // hold the user's login name. Other lines are left as they are.
     [[nodiscard]] static QString withoutModuleFolders(const QString &text);
+    // `text` with the user's home folder written "~" where a path starts with it
+    // ("/home/ana/.local/share/x" becomes "~/.local/share/x"), and the login name written "~" where it is a
+    // whole folder or file name of a path ("/media/ana/USB" becomes "/media/~/USB"). Either separator matches
+    // either; a home in Windows form ("C:\Users\Ana") matches without regard to case. A name that only begins
+    // like them ("/home/ana2", "/media/anastasia") stays.
+    [[nodiscard]] static QString withoutUserNames(const QString &text, const User &user);
+    // The user running the program: the home (Windows: profile) folder and the login name, from the
+    // environment.
+    [[nodiscard]] static User currentUser();
     [[nodiscard]] static Stamp systemNow();
 
 private:
@@ -92,6 +112,7 @@ private:
 
     const Identity m_identity;
     const Now m_now;
+    const User m_user;
     mutable std::mutex m_mutex;
     QString m_logPath;
     QStringList m_pending;

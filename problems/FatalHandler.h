@@ -6,8 +6,8 @@
 // SIGILL, SIGABRT), unhandled structured exceptions on Windows. The handler appends one crash-log entry
 // written from parts prepared in advance, then lets the process die as it would have (the default action,
 // or the system's own crash handling), so nothing of the system's handling is lost. It never trims the log
-// (CrashLog::openLog does, at the next start), and its frames name modules by their whole path on Linux
-// (the problem report takes the folders out).
+// (CrashLog::openLog does, at the next start), and its frames name modules by their whole path on Linux,
+// home folder and login included: it only copies what it was given (the problem report takes them out).
 namespace fatal {
 
 // Installs the handler. Call once, early, on the main thread.

@@ -31,8 +31,10 @@ void ProblemReports::send()
     const std::optional<QString> log = m_log.readLog();
     if (!log)
         return;
-    // Entries written by the fatal handler name their modules with the whole path.
-    const QString tail = reportTail(CrashLog::withoutModuleFolders(*log));
+    // Entries written by the fatal handler name their modules with the whole path, and entries written by
+    // earlier versions name the user's folders as they are.
+    const QString tail
+        = reportTail(CrashLog::withoutUserNames(CrashLog::withoutModuleFolders(*log), m_log.user()));
     const SupportMail mail = composeSupportMail(m_facts, subjectLabel(), tail, m_outlets.maxLinkLength);
     if (mail.shortened && m_outlets.copyToClipboard) {
         m_outlets.copyToClipboard(tail);

@@ -37,8 +37,8 @@ public:
     // Counts the log's entries again (the settings page does, when it is made).
     Q_INVOKABLE void recount();
     // Opens a mail to support with the newest entries that fit a mail link (module paths without their
-    // folders). When not all of the report fits, the whole report goes on the clipboard too and `notice` says
-    // so. Nothing happens without a log.
+    // folders, the user's home folder and login name written "~"). When not all of the report fits, the whole
+    // report goes on the clipboard too and `notice` says so. Nothing happens without a log.
     Q_INVOKABLE void send();
     // Deletes the log; the count becomes 0.
     Q_INVOKABLE void deleteLog();

@@ -233,6 +233,121 @@ private slots:
         QVERIFY2(!trace->contains(u'/'), qPrintable(*trace));
     }
 
+    // Paths name no user: the home folder becomes "~" where a path starts with it, the login where it is a
+    // whole name in a path; names that only begin like them stay.
+    void userNames_data()
+    {
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const QString ann = QStringLiteral("/home/ann");
+        QTest::newRow("home at the start")
+            << ann << "ann" << "/home/ann/.local/share/Orlisk/Focus/preferences.json"
+            << "~/.local/share/Orlisk/Focus/preferences.json";
+        QTest::newRow("home in the middle")
+            << ann << "ann"
+            << "the settings could not be written to /home/ann/.local/share/Orlisk/Focus/preferences.json (denied)"
+            << "the settings could not be written to ~/.local/share/Orlisk/Focus/preferences.json (denied)";
+        QTest::newRow("home alone, given with a trailing separator")
+            << "/home/ann/" << "ann" << "cannot list /home/ann: denied\n'/home/ann/a' \"/home/ann\""
+            << "cannot list ~: denied\n'~/a' \"~\"";
+        QTest::newRow("Windows profile with backslashes")
+            << "C:\\Users\\ann" << "ann"
+            << "the thoughts could not be written to C:\\Users\\ann\\AppData\\Roaming\\Orlisk\\Focus\\preferences.json"
+            << "the thoughts could not be written to ~\\AppData\\Roaming\\Orlisk\\Focus\\preferences.json";
+        QTest::newRow("Windows profile with forward slashes, in another case")
+            << "C:\\Users\\Ann" << "Ann" << "c:/users/ANN/AppData/Roaming/x and C:\\\\Users\\\\Ann\\\\y"
+            << "~/AppData/Roaming/x and ~\\\\y";
+        QTest::newRow("login outside the home")
+            << ann << "ann" << "/media/ann/USB/x, /tmp/ann and /srv/home/ann/y"
+            << "/media/~/USB/x, /tmp/~ and /srv/home/~/y";
+        QTest::newRow("Windows login outside the profile")
+            << "C:\\Users\\ann" << "ann" << "D:\\Backup\\ANN\\x" << "D:\\Backup\\~\\x";
+        QTest::newRow("names that only begin like the home or the login")
+            << ann << "ann" << "/home/ann2/x /home/ann.old/y /home/anna /media/ann-b /tmp/joann/annex ann"
+            << "/home/ann2/x /home/ann.old/y /home/anna /media/ann-b /tmp/joann/annex ann";
+        QTest::newRow("a Windows profile that only begins like it")
+            << "C:\\Users\\ann" << "ann" << "C:\\Users\\ann2\\x C:\\Users\\annette"
+            << "C:\\Users\\ann2\\x C:\\Users\\annette";
+        QTest::newRow("Linux names keep their case")
+            << ann << "ann" << "/home/Ann/x /media/ANN" << "/home/Ann/x /media/ANN";
+        QTest::newRow("home as a file link") << ann << "ann" << "file:///home/ann/x.qml:3" << "file:~/x.qml:3";
+        QTest::newRow("no home nor login to take out") << "/" << "" << "/home/ann/x /" << "/home/ann/x /";
+        QTest::newRow("a drive for a home") << "C:\\" << "" << "C:\\x" << "C:\\x";
+    }
+
+    void userNames()
+    {
+        QFETCH(QString, home);
+        QFETCH(QString, login);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(CrashLog::withoutUserNames(text, {home, login}), expected);
+    }
+
+    // The file holds no user's names: the error, the context and the trace are written without them, also for
+    // an entry kept pending until the log opened.
+    void entriesWithoutUserNames()
+    {
+        QTemporaryDir dir;
+        const CrashLog::Identity identity{QStringLiteral("1"), QStringLiteral("linux"), QStringLiteral("os")};
+        CrashLog log(identity, fixedStamp, {QStringLiteral("/home/ann"), QStringLiteral("ann")});
+        log.record(QStringLiteral("cannot read /home/ann/.config/x"));
+        QVERIFY(log.openLog(dir.path()));
+        log.record(QStringLiteral("the settings could not be written to "
+                                  "/home/ann/.local/share/Orlisk/Focus/preferences.json"),
+                   QStringLiteral("#0 /home/ann/src/a.cpp:12\n"), QStringLiteral("saving to /media/ann/x"));
+        const QString expected
+            = CrashLog::formatEntry(identity, fixedStamp(), QStringLiteral("cannot read ~/.config/x"), std::nullopt,
+                                    QString())
+              + CrashLog::formatEntry(identity, fixedStamp(),
+                                      QStringLiteral("the settings could not be written to "
+                                                     "~/.local/share/Orlisk/Focus/preferences.json"),
+                                      QStringLiteral("#0 ~/src/a.cpp:12\n"), QStringLiteral("saving to /media/~/x"));
+        QCOMPARE(QString::fromUtf8(readFile(dir.filePath(QStringLiteral("crashes.log")))), expected);
+    }
+
+    // By default the user is the one running the program, as the environment names them.
+    void currentUser()
+    {
+        QTemporaryDir home;
+#ifdef Q_OS_WIN
+        const char *homeVariable = "USERPROFILE";
+        const char *loginVariable = "USERNAME";
+#else
+        const char *homeVariable = "HOME";
+        const char *loginVariable = "USER";
+#endif
+        const auto restore = [](const char *name, const std::optional<QByteArray> &value) {
+            if (value)
+                qputenv(name, *value);
+            else
+                qunsetenv(name);
+        };
+        const auto current = [](const char *name) {
+            return qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt;
+        };
+        const std::optional<QByteArray> oldHome = current(homeVariable);
+        const std::optional<QByteArray> oldLogin = current(loginVariable);
+        qputenv(homeVariable, QFile::encodeName(QDir::toNativeSeparators(home.path())));
+        qputenv(loginVariable, "tester");
+        const CrashLog::User user = CrashLog::currentUser();
+        QTemporaryDir dir;
+        CrashLog log({QStringLiteral("1"), QStringLiteral("linux"), QStringLiteral("os")}, fixedStamp);
+        restore(homeVariable, oldHome);
+        restore(loginVariable, oldLogin);
+        QCOMPARE(QDir::cleanPath(user.home), QDir::cleanPath(home.path()));
+        QCOMPARE(user.login, QStringLiteral("tester"));
+        QCOMPARE(log.user().home, user.home);
+        QVERIFY(log.openLog(dir.path()));
+        const QString file = QDir::toNativeSeparators(home.filePath(QStringLiteral("Focus/x.json")));
+        log.record(QStringLiteral("cannot write %1").arg(file));
+        const QString text = *log.readLog();
+        QVERIFY2(text.contains(QDir::toNativeSeparators(QStringLiteral("error   : cannot write ~/Focus/x.json\n"))),
+                 qPrintable(text));
+    }
+
     // Blank text is no log; the count is the number of separators.
     void readingAndCounting_data()
     {

@@ -12,8 +12,8 @@ namespace {
 
 struct Fixture
 {
-    explicit Fixture(qsizetype maxLinkLength = maxMailLinkLength)
-        : log({QStringLiteral("3.0.1"), QStringLiteral("linux"), QStringLiteral("Test OS")})
+    explicit Fixture(qsizetype maxLinkLength = maxMailLinkLength, CrashLog::User user = {})
+        : log({QStringLiteral("3.0.1"), QStringLiteral("linux"), QStringLiteral("Test OS")}, {}, std::move(user))
         , reports(log, {QStringLiteral("3.0.1"), QStringLiteral("Linux"), QStringLiteral("Test OS")},
                   {.openLink = [this](const QUrl &url) { opened.append(url); return true; },
                    .copyToClipboard = [this](const QString &text) { clipboard.append(text); },
@@ -35,6 +35,8 @@ struct Fixture
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(CrashLog::User)
 
 class ProblemReportsTest : public QObject
 {
@@ -134,6 +136,66 @@ private slots:
         QVERIFY(f.body().startsWith(QStringLiteral("\n\n") + expected + QStringLiteral("\n\n---\nOrlisk Focus 3.0.1")));
         QVERIFY(f.clipboard.isEmpty());
         QCOMPARE(notices.size(), 0);
+    }
+
+    // Entries written before the log took the user's names out (by an earlier version, or by the fatal handler)
+    // go into the report without them: in the mail and, for a long report, on the clipboard.
+    void oldEntriesWithoutUserNames_data()
+    {
+        QTest::addColumn<CrashLog::User>("user");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("sent");
+        const QString head = CrashLog::entrySeparator()
+                             + QStringLiteral("\nwhen    : 2026-03-07T09:05:02.041007\nversion : 3.0.0\n");
+        QTest::newRow("Linux")
+            << CrashLog::User{QStringLiteral("/home/ann"), QStringLiteral("ann")}
+            << head + "linux   : Test OS\nwhile   : saving the settings\nerror   : the settings could not be written "
+                      "to /home/ann/.local/share/Orlisk/Focus/preferences.json\n(no stack trace)\n\n"
+                      + head + "linux   : Test OS\nerror   : fatal signal SIGSEGV (invalid memory access) at 0x0\n"
+                               "/home/ann/.local/bin/OrliskFocus(+0x1a0) [0x55d1]\n\n"
+                      + head + "linux   : Test OS\nerror   : the thoughts could not be written to /home/ann2/t.json "
+                               "and /media/ann/t.json\n(no stack trace)\n\n"
+            << head + "linux   : Test OS\nwhile   : saving the settings\nerror   : the settings could not be written "
+                      "to ~/.local/share/Orlisk/Focus/preferences.json\n(no stack trace)\n\n"
+                   + head + "linux   : Test OS\nerror   : fatal signal SIGSEGV (invalid memory access) at 0x0\n"
+                            "OrliskFocus(+0x1a0) [0x55d1]\n\n"
+                   + head + "linux   : Test OS\nerror   : the thoughts could not be written to /home/ann2/t.json "
+                            "and /media/~/t.json\n(no stack trace)\n\n";
+        QTest::newRow("Windows")
+            << CrashLog::User{QStringLiteral("C:\\Users\\Ann"), QStringLiteral("Ann")}
+            << head + "windows : Test OS\nerror   : the thoughts could not be written to "
+                      "C:/Users/Ann/AppData/Roaming/Orlisk/Focus/preferences.json\n(no stack trace)\n\n"
+                      + head + "windows : Test OS\nerror   : cannot start "
+                               "C:\\Users\\ann\\AppData\\Local\\Temp\\setup.exe\n(no stack trace)\n\n"
+            << head + "windows : Test OS\nerror   : the thoughts could not be written to "
+                      "~/AppData/Roaming/Orlisk/Focus/preferences.json\n(no stack trace)\n\n"
+                   + head + "windows : Test OS\nerror   : cannot start ~\\AppData\\Local\\Temp\\setup.exe\n"
+                            "(no stack trace)\n\n";
+    }
+
+    void oldEntriesWithoutUserNames()
+    {
+        QFETCH(CrashLog::User, user);
+        QFETCH(QString, written);
+        QFETCH(QString, sent);
+        Fixture f(65536, user); // whole, on every system
+        QFile file(f.log.logPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(written.toUtf8()) > 0);
+        file.close();
+        f.reports.send();
+        QCOMPARE(f.opened.size(), 1);
+        QVERIFY2(f.body().startsWith(QStringLiteral("\n\n") + sent + QStringLiteral("\n\n---\n")),
+                 qPrintable(f.body()));
+
+        // Too long for the link: the clipboard's whole report has no names either.
+        Fixture small(600, user);
+        QFile smallFile(small.log.logPath());
+        QVERIFY(smallFile.open(QIODevice::WriteOnly));
+        QVERIFY(smallFile.write(written.toUtf8()) > 0);
+        smallFile.close();
+        small.reports.send();
+        QCOMPARE(small.clipboard, QStringList{sent});
     }
 
     // A report too long for a mail link (Windows keeps them to 2,000 characters): the mail carries the newest
