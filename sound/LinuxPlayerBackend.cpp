@@ -62,9 +62,17 @@ std::optional<PlayerCommand> LinuxPlayerBackend::commandFor(const QString &wavPa
     auto clip = PcmClip::fromWavFile(wavPath, maxWavBytes);
     if (!clip)
         return std::nullopt;
-    auto shared = std::make_shared<const PcmClip>(std::move(*clip));
-    PlayerCommand command{m_program, arguments(shared->sampleRate, shared->channels), nullptr};
-    command.input = std::make_shared<PcmStream>(std::move(shared), level, mode, gentle);
+    return commandFor(std::make_shared<const PcmClip>(std::move(*clip)), level, mode, gentle);
+}
+
+std::optional<PlayerCommand> LinuxPlayerBackend::commandFor(std::shared_ptr<const PcmClip> clip, double level,
+                                                            PcmStream::Mode mode, bool gentle) const
+{
+    // What PcmClip::fromWav gives: at least one frame, 1..8 channels.
+    if (!clip || clip->channels < 1 || clip->channels > 8 || clip->sampleRate < 1 || clip->frameCount() == 0)
+        return std::nullopt;
+    PlayerCommand command{m_program, arguments(clip->sampleRate, clip->channels), nullptr};
+    command.input = std::make_shared<PcmStream>(std::move(clip), level, mode, gentle);
     return command;
 }
 
@@ -81,6 +89,23 @@ std::optional<PlayerCommand> LinuxPlayerBackend::oneShotCommand(const QString &w
 std::optional<PlayerCommand> LinuxPlayerBackend::previewCommand(const QString &wavPath) const
 {
     return commandFor(wavPath, 1.0, PcmStream::Mode::once, false);
+}
+
+std::optional<PlayerCommand> LinuxPlayerBackend::loopFromMemory(std::shared_ptr<const PcmClip> clip, double volume,
+                                                                bool gentle) const
+{
+    return commandFor(std::move(clip), volume, PcmStream::Mode::loop, gentle);
+}
+
+std::optional<PlayerCommand> LinuxPlayerBackend::oneShotFromMemory(std::shared_ptr<const PcmClip> clip,
+                                                                   double level) const
+{
+    return commandFor(std::move(clip), level, PcmStream::Mode::once, false);
+}
+
+std::optional<PlayerCommand> LinuxPlayerBackend::previewFromMemory(std::shared_ptr<const PcmClip> clip) const
+{
+    return commandFor(std::move(clip), 1.0, PcmStream::Mode::once, false);
 }
 
 QStringList LinuxPlayerBackend::fallbackAlarmFiles(bool) const

@@ -10,7 +10,7 @@
 //   killed; killing it stops the sound at once;
 // - a gentle alarm's gain follows the same 400 ms steps as on Windows, counted in samples, so the
 //   ramp keeps time with what is heard.
-// The file is passed to no shell and appears on no command line.
+// The file is passed to no shell and appears on no command line. A sound held in memory plays the same way.
 class LinuxPlayerBackend final : public SoundPlayerBackend
 {
 public:
@@ -31,12 +31,18 @@ public:
     std::optional<PlayerCommand> loopCommand(const QString &wavPath, double volume, bool gentle) const override;
     std::optional<PlayerCommand> oneShotCommand(const QString &wavPath, double level) const override;
     std::optional<PlayerCommand> previewCommand(const QString &wavPath) const override;
+    std::optional<PlayerCommand> loopFromMemory(std::shared_ptr<const PcmClip> clip, double volume,
+                                                bool gentle) const override;
+    std::optional<PlayerCommand> oneShotFromMemory(std::shared_ptr<const PcmClip> clip, double level) const override;
+    std::optional<PlayerCommand> previewFromMemory(std::shared_ptr<const PcmClip> clip) const override;
     // None: a Linux desktop has no standard set of alarm WAV files.
     QStringList fallbackAlarmFiles(bool afterWork) const override;
 
 private:
     [[nodiscard]] std::optional<PlayerCommand> commandFor(const QString &wavPath, double level, PcmStream::Mode mode,
                                                           bool gentle) const;
+    [[nodiscard]] std::optional<PlayerCommand> commandFor(std::shared_ptr<const PcmClip> clip, double level,
+                                                          PcmStream::Mode mode, bool gentle) const;
 
     Player m_player;
     QString m_program;

@@ -35,6 +35,22 @@ public:
     [[nodiscard]] virtual std::optional<PlayerCommand> oneShotCommand(const QString &wavPath, double level) const = 0;
     // Plays the file once at the level a new player process starts with, and ends.
     [[nodiscard]] virtual std::optional<PlayerCommand> previewCommand(const QString &wavPath) const = 0;
+    // The same three for a sound held in memory instead of a file (the program renders it when its file
+    // cannot be made). None by default: a back end whose player reads only files cannot play it.
+    [[nodiscard]] virtual std::optional<PlayerCommand> loopFromMemory(std::shared_ptr<const PcmClip> /*clip*/,
+                                                                      double /*volume*/, bool /*gentle*/) const
+    {
+        return std::nullopt;
+    }
+    [[nodiscard]] virtual std::optional<PlayerCommand> oneShotFromMemory(std::shared_ptr<const PcmClip> /*clip*/,
+                                                                         double /*level*/) const
+    {
+        return std::nullopt;
+    }
+    [[nodiscard]] virtual std::optional<PlayerCommand> previewFromMemory(std::shared_ptr<const PcmClip> /*clip*/) const
+    {
+        return std::nullopt;
+    }
     // System sound files to ring instead of the alarm tone when its file could not be made, in the
     // order they are tried; `afterWork` picks the set for the end of a work phase.
     [[nodiscard]] virtual QStringList fallbackAlarmFiles(bool afterWork) const = 0;

@@ -22,7 +22,7 @@ void call(const SoundService::Done &done, SoundService::PlayOutcome outcome)
 
 // The worker's result, or none when the worker failed, which is logged as `what` "on a worker failed".
 template <typename T>
-std::optional<T> workerResult(const QFuture<std::optional<T>> &future, const char *what)
+std::optional<T> workerResult(const QFuture<T> &future, const char *what)
 {
     try {
         return future.result();
@@ -36,10 +36,16 @@ std::optional<T> workerResult(const QFuture<std::optional<T>> &future, const cha
 
 } // namespace
 
-SoundService::SoundService(std::shared_ptr<const SoundPlayerBackend> backend, QString soundFolder, QObject *parent)
+SoundService::SoundService(std::shared_ptr<const SoundPlayerBackend> backend, FindFolder findFolder, QObject *parent)
     : QObject(parent)
     , m_backend(std::move(backend))
-    , m_tempFolder(std::move(soundFolder))
+    , m_findFolder(std::move(findFolder))
+{
+}
+
+SoundService::SoundService(std::shared_ptr<const SoundPlayerBackend> backend, QString soundFolder, QObject *parent)
+    : SoundService(std::move(backend), FindFolder([soundFolder = std::move(soundFolder)] { return soundFolder; }),
+                   parent)
 {
 }
 
@@ -48,6 +54,23 @@ SoundService::~SoundService() = default;
 std::uint32_t SoundService::volumeLevel(double volume)
 {
     return PowerShellPlayerBackend::volumeLevel(volume);
+}
+
+SoundService::Sound SoundService::alarmSound(int index)
+{
+    const int tone = index >= 1 && index < ToneSynth::alarmToneCount ? index : 0; // as ToneSynth reads it
+    return {[tone](const QString &folder) { return ToneSynth::ensureAlarmFile(tone, folder); },
+            [tone] { return ToneSynth::renderAlarmTone(tone); }, QStringLiteral("alarm tone %1").arg(tone)};
+}
+
+SoundService::Sound SoundService::chimeSound()
+{
+    return {ToneSynth::ensureChimeFile, ToneSynth::renderAwarenessChime, QStringLiteral("awareness chime")};
+}
+
+SoundService::Sound SoundService::finishSound()
+{
+    return {ToneSynth::ensureFinishFile, ToneSynth::renderFinishSound, QStringLiteral("finish sound")};
 }
 
 void SoundService::setVolume(double volume)
@@ -66,10 +89,11 @@ void SoundService::setAlarmTone(int index, std::function<void()> done)
         emit alarmToneChanged();
     }
     const std::uint64_t current = ++m_toneRequest;
-    QtConcurrent::run([folder = m_tempFolder, tone] { return ToneSynth::ensureAlarmFile(tone, folder); })
+    QtConcurrent::run([findFolder = m_findFolder, tone] { return ToneSynth::ensureAlarmFile(tone, findFolder()); })
         .then(this, [this, current, done = std::move(done)](QFuture<std::optional<QString>> future) {
             // ensureAlarmFile itself never throws; a failed worker counts as no file.
-            const std::optional<QString> path = workerResult(future, "preparing the alarm tone's sound file");
+            const std::optional<QString> path =
+                workerResult(future, "preparing the alarm tone's sound file").value_or(std::nullopt);
             if (current == m_toneRequest) // an older request finishing late changes nothing
                 setAlarmFilePath(path.value_or(QString()));
             if (done)
@@ -80,20 +104,16 @@ void SoundService::setAlarmTone(int index, std::function<void()> done)
 void SoundService::playAlarm(bool gentle, bool afterWork, Done done)
 {
     stopAlarm();
-    const QString path = m_alarmFilePath;
-    const QStringList fallbacks = path.isEmpty() ? m_backend->fallbackAlarmFiles(afterWork) : QStringList();
     prepareAndStart(
         Slot::alarm,
-        [backend = m_backend, path, fallbacks, volume = m_volume, gentle]() -> std::optional<PlayerCommand> {
-            QString file = path;
-            if (file.isEmpty()) {
-                const auto found = std::find_if(fallbacks.begin(), fallbacks.end(),
-                                                [](const QString &f) { return QFileInfo::exists(f); });
-                if (found == fallbacks.end())
-                    return std::nullopt;
-                file = *found;
-            }
-            return backend->loopCommand(file, volume, gentle);
+        [backend = m_backend, findFolder = m_findFolder, sound = alarmSound(m_alarmTone),
+         fallbacks = m_backend->fallbackAlarmFiles(afterWork), volume = m_volume, gentle] {
+            return prepareSound(
+                sound, findFolder(), [&](const QString &path) { return backend->loopCommand(path, volume, gentle); },
+                [&](std::shared_ptr<const PcmClip> clip) {
+                    return backend->loopFromMemory(std::move(clip), volume, gentle);
+                },
+                fallbacks);
         },
         std::move(done), true);
 }
@@ -108,41 +128,76 @@ void SoundService::stopAlarm(std::function<void()> done)
 
 void SoundService::playChime(Done done)
 {
-    playOnce(Slot::chime, ToneSynth::ensureChimeFile, m_volume * oneShotShare, std::move(done), true);
+    playOnce(Slot::chime, chimeSound(), m_volume * oneShotShare, std::move(done), true);
 }
 
 void SoundService::playFinish(bool enabled)
 {
     if (!enabled)
         return;
-    playOnce(Slot::chime, ToneSynth::ensureFinishFile, m_volume * oneShotShare, {}, false);
+    playOnce(Slot::chime, finishSound(), m_volume * oneShotShare, {}, false);
 }
 
 void SoundService::previewTone(int index, Done done)
 {
-    playOnce(
-        Slot::preview, [index](const QString &folder) { return ToneSynth::ensureAlarmFile(index, folder); },
-        std::nullopt, std::move(done), true);
+    playOnce(Slot::preview, alarmSound(index), std::nullopt, std::move(done), true);
 }
 
 void SoundService::previewChime(Done done)
 {
-    playOnce(Slot::preview, ToneSynth::ensureChimeFile, m_volume * oneShotShare, std::move(done), true);
+    playOnce(Slot::preview, chimeSound(), m_volume * oneShotShare, std::move(done), true);
 }
 
-void SoundService::playOnce(Slot slot, MakeFile makeFile, std::optional<double> level, Done done, bool reportFailure)
+SoundService::Prepared SoundService::prepareSound(const Sound &sound, const QString &folder, const FromFile &fromFile,
+                                                  const FromMemory &fromMemory, const QStringList &fallbacks)
+{
+    // The file is checked before every play, so one replaced or removed while the program runs is made
+    // again; the ensure functions log why they could not make it.
+    if (const std::optional<QString> path = sound.makeFile(folder)) {
+        if (std::optional<PlayerCommand> command = fromFile(*path))
+            return {std::move(command), true, {}};
+        qCWarning(lcSound) << "the sound file" << *path << "cannot be read for playing";
+    }
+    auto clip = std::make_shared<PcmClip>();
+    clip->sampleRate = ToneSynth::sampleRate;
+    clip->channels = 1;
+    clip->samples = sound.render();
+    if (std::optional<PlayerCommand> command = fromMemory(std::move(clip))) {
+        qCInfo(lcSound).noquote() << "the" << sound.name << "plays from memory: its file cannot be made in"
+                                  << (folder.isEmpty() ? QStringLiteral("(no sound folder)") : folder);
+        return {std::move(command), false, {}};
+    }
+    const auto found =
+        std::find_if(fallbacks.begin(), fallbacks.end(), [](const QString &f) { return QFileInfo::exists(f); });
+    if (found != fallbacks.end()) {
+        qCInfo(lcSound) << "the" << sound.name << "has no file; the system sound" << *found << "rings instead";
+        return {fromFile(*found), false, {}};
+    }
+    const QString problem = folder.isEmpty()
+        ? QStringLiteral("The %1 cannot play: there is no sound folder to make its file in").arg(sound.name)
+        : QStringLiteral("The %1 cannot play: its sound file cannot be made in %2").arg(sound.name, folder);
+    qCWarning(lcSound).noquote() << problem;
+    return {std::nullopt, false, problem};
+}
+
+void SoundService::playOnce(Slot slot, Sound sound, std::optional<double> level, Done done, bool reportFailure)
 {
     // A new preview silences the one still playing at once, before its own file is ready.
     if (slot == Slot::preview)
         terminate(slot);
     prepareAndStart(
         slot,
-        [backend = m_backend, folder = m_tempFolder, makeFile = std::move(makeFile),
-         level]() -> std::optional<PlayerCommand> {
-            const auto path = makeFile(folder);
-            if (!path)
-                return std::nullopt;
-            return level ? backend->oneShotCommand(*path, *level) : backend->previewCommand(*path);
+        [backend = m_backend, findFolder = m_findFolder, sound = std::move(sound), level] {
+            return prepareSound(
+                sound, findFolder(),
+                [&](const QString &path) {
+                    return level ? backend->oneShotCommand(path, *level) : backend->previewCommand(path);
+                },
+                [&](std::shared_ptr<const PcmClip> clip) {
+                    return level ? backend->oneShotFromMemory(std::move(clip), *level)
+                                 : backend->previewFromMemory(std::move(clip));
+                },
+                {});
         },
         std::move(done), reportFailure);
 }
@@ -151,8 +206,7 @@ void SoundService::prepareAndStart(Slot slot, Prepare prepare, Done done, bool r
 {
     const std::uint64_t current = ++state(slot).request;
     QtConcurrent::run(std::move(prepare))
-        .then(this, [this, slot, current, reportFailure, done = std::move(done)](
-                        QFuture<std::optional<PlayerCommand>> future) mutable {
+        .then(this, [this, slot, current, reportFailure, done = std::move(done)](QFuture<Prepared> future) mutable {
             // A preparation that is done before its continuation is attached runs the continuation at once,
             // inside this call: the player would start before the caller's next line (a stop straight after
             // the play) could cancel the request. From the event loop, always after this call returned.
@@ -165,16 +219,26 @@ void SoundService::prepareAndStart(Slot slot, Prepare prepare, Done done, bool r
         });
 }
 
-void SoundService::prepared(Slot slot, std::uint64_t current, QFuture<std::optional<PlayerCommand>> future, Done done,
-                            bool reportFailure)
+void SoundService::prepared(Slot slot, std::uint64_t current, QFuture<Prepared> future, Done done, bool reportFailure)
 {
-    // Preparing reads and writes files only; a failed worker counts as nothing to play.
-    std::optional<PlayerCommand> command = workerResult(future, "preparing a sound to play");
-    if (current != state(slot).request || !command) {
+    // Preparing reads, writes and renders; a failed worker (out of memory, say) counts as nothing to play.
+    Prepared result = workerResult(future, "preparing a sound to play")
+                          .value_or(Prepared{std::nullopt, false, QStringLiteral("Preparing a sound to play failed")});
+    if (current != state(slot).request) {
         call(done, PlayOutcome::silent);
         return;
     }
-    startPlayer(slot, std::move(*command), std::move(done), reportFailure);
+    if (result.fromOwnFile)
+        m_toldNoFile = false;
+    if (!result.command) {
+        if (reportFailure && !result.problem.isEmpty() && !m_toldNoFile) {
+            m_toldNoFile = true;
+            emit playerFailed(result.problem);
+        }
+        call(done, PlayOutcome::silent);
+        return;
+    }
+    startPlayer(slot, std::move(*result.command), std::move(done), reportFailure);
 }
 
 void SoundService::startPlayer(Slot slot, PlayerCommand command, Done done, bool reportFailure)

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // The one object that plays sound. It holds the volume and the chosen alarm tone, keeps the alarm
 // tone's WAV file ready, and plays every sound by starting a player process (SoundPlayerBackend).
@@ -24,6 +25,10 @@
 // Sounds play in three slots: the alarm, chimes (with the finish sound), and previews of the
 // settings screen. A slot holds one player; starting a sound in a slot first kills the player the
 // slot still holds. Different slots play at the same time, so a chime never silences the alarm.
+//
+// Before every sound its file is checked, and made again when it is missing or not the one this program
+// writes (ToneSynth's ensure functions); the folder is looked for again each time. When no file can be
+// made, a back end that can plays the sound rendered in memory instead.
 //
 // Every operation returns at once: WAV files are prepared on a worker thread and players report
 // through signals. An operation completes (its `done` is called, on this object's thread) once its
@@ -47,11 +52,16 @@ public:
     };
     Q_ENUM(PlayOutcome)
     using Done = std::function<void(PlayOutcome)>;
+    // Where the WAV files are kept, or empty when there is no such folder; asked on a worker thread.
+    using FindFolder = std::function<QString()>;
 
-    // `soundFolder`: where the WAV files are kept (by default the user's own sound folder, see AppPaths.h).
     // `backend`: the player back end; the program's composition picks the system's (createSystemPlayerBackend).
-    explicit SoundService(std::shared_ptr<const SoundPlayerBackend> backend,
-                          QString soundFolder = ::soundFolder(), QObject *parent = nullptr);
+    // `findFolder`: asked again before every sound, so that a folder that could not be had is tried again
+    // at the next sound; by default the user's own sound folder (soundFolder() in AppPaths.h).
+    explicit SoundService(std::shared_ptr<const SoundPlayerBackend> backend, FindFolder findFolder = &::soundFolder,
+                          QObject *parent = nullptr);
+    // Keeps the WAV files in `soundFolder`.
+    SoundService(std::shared_ptr<const SoundPlayerBackend> backend, QString soundFolder, QObject *parent = nullptr);
     ~SoundService() override;
 
     // The level handed to the player for a volume: see PowerShellPlayerBackend::volumeLevel.
@@ -61,7 +71,7 @@ public:
     [[nodiscard]] double volume() const { return m_volume; }
     // Chosen alarm tone 0..4, initially 0.
     [[nodiscard]] int alarmTone() const { return m_alarmTone; }
-    // The prepared WAV of alarmTone(); empty while none could be made.
+    // The WAV of alarmTone() as setAlarmTone() prepared it; empty when none could be made then.
     [[nodiscard]] QString alarmFilePath() const { return m_alarmFilePath; }
 
     void setVolume(double volume) override;
@@ -69,9 +79,10 @@ public:
     // failure). Never fails. `done` is called once the file is ready or preparing it has failed.
     void setAlarmTone(int index, std::function<void()> done) override;
 
-    // Rings the end-of-phase alarm in a loop until stopAlarm(). Stops a ringing alarm first. Plays
-    // alarmFilePath(), or without one the first system sound that exists from the back end's list
-    // for `afterWork`; with neither, nothing plays. `gentle`: starts at 12 % of the volume and
+    // Rings the end-of-phase alarm in a loop until stopAlarm(). Stops a ringing alarm first. Plays the
+    // file of alarmTone(), checked (and made again when need be) first; without one the tone rendered in
+    // memory, or where the back end cannot play that the first system sound that exists from its list
+    // for `afterWork`; with none of them, nothing plays. `gentle`: starts at 12 % of the volume and
     // rises to it over 10 seconds.
     void playAlarm(bool gentle, bool afterWork, Done done = {});
     // Kills the alarm's player, if any, and forgets it; also cancels an alarm still being started.
@@ -94,7 +105,9 @@ signals:
     void volumeChanged();
     void alarmToneChanged();
     void alarmFilePathChanged();
-    // A player could not be started (for every operation but playFinish, which swallows failures).
+    // A sound could not play (for every operation but playFinish, which swallows failures): its player
+    // could not be started, or its file could not be made and nothing could stand in for it. The latter
+    // is said once, and again only after a sound has played from its file since.
     void playerFailed(const QString &message);
     // A player started but ended with an error or crashed, not stopped by this service (no sound device, a
     // file it could not read): the sound did not play, or not to its end. Not for playFinish either.
@@ -110,20 +123,44 @@ private:
         QPointer<PlayerProcess> player;
         std::uint64_t request = 0;
     };
-    using Prepare = std::function<std::optional<PlayerCommand>()>;
-    // Makes a sound's file in the given folder (one of ToneSynth's ensure functions).
-    using MakeFile = std::function<std::optional<QString>(const QString &folder)>;
+    // One of the program's own sounds: its file in a folder (one of ToneSynth's ensure functions), its
+    // samples for when no file can be made, and what the log calls it.
+    struct Sound
+    {
+        std::function<std::optional<QString>(const QString &folder)> makeFile;
+        std::function<std::vector<std::int16_t>()> render;
+        QString name;
+    };
+    [[nodiscard]] static Sound alarmSound(int index);
+    [[nodiscard]] static Sound chimeSound();
+    [[nodiscard]] static Sound finishSound();
+    // What a worker made ready: the player to start, or none. `fromOwnFile`: it plays the sound's own
+    // file. `problem`: why nothing can play, when the user should know of it.
+    struct Prepared
+    {
+        std::optional<PlayerCommand> command;
+        bool fromOwnFile = false;
+        QString problem;
+    };
+    using Prepare = std::function<Prepared()>;
+    // How the player is to play a sound: from a file, or from its samples in memory.
+    using FromFile = std::function<std::optional<PlayerCommand>(const QString &path)>;
+    using FromMemory = std::function<std::optional<PlayerCommand>(std::shared_ptr<const PcmClip> clip)>;
 
-    // Plays the file `makeFile` makes once in `slot`: at `level`, or without one at the level a new
-    // player starts with. A preview first silences the preview still playing.
-    void playOnce(Slot slot, MakeFile makeFile, std::optional<double> level, Done done, bool reportFailure);
+    // The worker's part of playing `sound`: its file in `folder`, made again when need be; else its samples
+    // rendered in memory; else the first of `fallbacks` (system sound files) that exists.
+    [[nodiscard]] static Prepared prepareSound(const Sound &sound, const QString &folder, const FromFile &fromFile,
+                                               const FromMemory &fromMemory, const QStringList &fallbacks);
+
+    // Plays `sound` once in `slot`: at `level`, or without one at the level a new player starts with.
+    // A preview first silences the preview still playing.
+    void playOnce(Slot slot, Sound sound, std::optional<double> level, Done done, bool reportFailure);
 
     // Runs `prepare` (file work, reading the WAV) on a worker thread, then, unless a newer request
     // for `slot` came meanwhile, startPlayer().
     void prepareAndStart(Slot slot, Prepare prepare, Done done, bool reportFailure);
     // The end of prepareAndStart(), from the event loop: request `current` of `slot`, prepared as `future`.
-    void prepared(Slot slot, std::uint64_t current, QFuture<std::optional<PlayerCommand>> future, Done done,
-                  bool reportFailure);
+    void prepared(Slot slot, std::uint64_t current, QFuture<Prepared> future, Done done, bool reportFailure);
     // Kills the slot's player if it still runs, then starts `command` and keeps it in the slot.
     void startPlayer(Slot slot, PlayerCommand command, Done done, bool reportFailure);
     void terminate(Slot slot);
@@ -131,11 +168,13 @@ private:
     void setAlarmFilePath(const QString &path);
 
     std::shared_ptr<const SoundPlayerBackend> m_backend;
-    QString m_tempFolder;
+    FindFolder m_findFolder;
     double m_volume = 1.0;
     int m_alarmTone = 0;
     QString m_alarmFilePath;
     std::array<SlotState, 3> m_slots; // by Slot
     // Raised by every setAlarmTone; a file prepared for an older request is not taken.
     std::uint64_t m_toneRequest = 0;
+    // The user has been told that a sound could not play for want of its file.
+    bool m_toldNoFile = false;
 };

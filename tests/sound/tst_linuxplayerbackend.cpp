@@ -3,6 +3,7 @@
 #include "SoundTestSupport.h"
 #include "ToneSynth.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +26,12 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 std::int16_t scaled(std::int16_t sample, double gain)
@@ -220,6 +227,115 @@ private slots:
         QCOMPARE(*outcome, SoundService::PlayOutcome::started);
         InvocationLog log(m_logDir);
         QCOMPARE(log.waitForNew().size(), 1);
+        service.stopAlarm();
+    }
+
+    // Whatever has taken the alarm's file while the program runs (another WAV, nothing, a link to a WAV
+    // elsewhere), the alarm rings its own tone, from its file made again.
+    void theAlarmRingsItsOwnToneWhateverTookItsFile_data()
+    {
+        QTest::addColumn<QString>("damage");
+        for (const char *damage : {"another WAV", "deleted", "a link to another WAV"})
+            QTest::newRow(damage) << QString::fromLatin1(damage);
+    }
+
+    void theAlarmRingsItsOwnToneWhateverTookItsFile()
+    {
+        QFETCH(QString, damage);
+        const ToneSynth::Samples tone = ToneSynth::renderAlarmTone(1);
+        const QString standIn = writeStandIn(m_base, QStringLiteral("pw-play"), m_logDir,
+                                             QStringLiteral("exec head -c %1 > \"$out.in\"").arg(2 * tone.size()));
+        SoundService service(std::make_shared<LinuxPlayerBackend>(Player::pwPlay, standIn), m_sounds);
+        bool prepared = false;
+        service.setAlarmTone(1, [&] { prepared = true; });
+        QTRY_VERIFY(prepared);
+        const QString path = service.alarmFilePath();
+        QVERIFY(QFileInfo(path).isFile());
+
+        const QByteArray other = ToneSynth::encodeWav(ToneSynth::renderFinishSound());
+        const QString elsewhere = m_base + QStringLiteral("/other.wav");
+        QVERIFY(writeFile(elsewhere, other));
+        QVERIFY(QFile::remove(path));
+        if (damage == u"another WAV")
+            QVERIFY(writeFile(path, other));
+        else if (damage == u"a link to another WAV")
+            QVERIFY(QFile::link(elsewhere, path));
+
+        std::optional<SoundService::PlayOutcome> outcome;
+        service.playAlarm(false, true, [&](SoundService::PlayOutcome o) { outcome = o; });
+        QTRY_VERIFY(outcome);
+        QCOMPARE(*outcome, SoundService::PlayOutcome::started);
+        InvocationLog log(m_logDir);
+        const QList<Invocation> runs = log.waitForNew();
+        QCOMPARE(runs.size(), 1);
+        QTRY_VERIFY(processGone(runs.front().pid));
+        QVERIFY(decode(readAll(runs.front().base + QStringLiteral(".in"))) == tone);
+        QFileInfo file(path);
+        QVERIFY(file.isFile() && !file.isSymLink());
+        QVERIFY(readAll(path) == ToneSynth::encodeWav(tone));
+        QVERIFY(readAll(elsewhere) == other); // what a link pointed to is left alone
+        service.stopAlarm();
+    }
+
+    // A sound whose file cannot be made (a folder under its name, no sound folder at all) still plays:
+    // from the samples rendered in memory, and nothing is reported.
+    void aSoundWithoutItsFilePlaysFromMemory_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("obstacle");
+        for (const char *operation : {"alarm", "preview tone", "chime", "finish"}) {
+            for (const char *obstacle : {"a folder under its name", "no sound folder"})
+                QTest::addRow("%s, %s", operation, obstacle)
+                    << QString::fromLatin1(operation) << QString::fromLatin1(obstacle);
+        }
+    }
+
+    void aSoundWithoutItsFilePlaysFromMemory()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, obstacle);
+        const bool alarmTone = operation == u"alarm" || operation == u"preview tone";
+        const ToneSynth::Samples sound = alarmTone              ? ToneSynth::renderAlarmTone(1)
+            : operation == u"chime"                             ? ToneSynth::renderAwarenessChime()
+                                                                : ToneSynth::renderFinishSound();
+        const double gain = alarmTone ? 1.0 : 0.55;
+        const QString name = alarmTone ? ToneSynth::alarmFileName(1)
+            : operation == u"chime"    ? ToneSynth::chimeFileName()
+                                       : ToneSynth::finishFileName();
+        QString folder = m_sounds;
+        if (obstacle == u"a folder under its name") {
+            QVERIFY(QDir().mkpath(QDir(m_sounds).filePath(name)));
+        } else {
+            QVERIFY(writeFile(m_base + QStringLiteral("/file"), "a file, not a folder"));
+            folder = m_base + QStringLiteral("/file/sounds");
+        }
+        const QString standIn = writeStandIn(m_base, QStringLiteral("pw-play"), m_logDir,
+                                             QStringLiteral("exec head -c %1 > \"$out.in\"").arg(2 * sound.size()));
+        SoundService service(std::make_shared<LinuxPlayerBackend>(Player::pwPlay, standIn), folder);
+        QSignalSpy failures(&service, &SoundService::playerFailed);
+        bool prepared = false;
+        service.setAlarmTone(1, [&] { prepared = true; });
+        QTRY_VERIFY(prepared);
+
+        if (operation == u"alarm")
+            service.playAlarm(false, true);
+        else if (operation == u"preview tone")
+            service.previewTone(1);
+        else if (operation == u"chime")
+            service.playChime();
+        else
+            service.playFinish(true);
+        InvocationLog log(m_logDir);
+        const QList<Invocation> runs = log.waitForNew();
+        QCOMPARE(runs.size(), 1);
+        QTRY_VERIFY(processGone(runs.front().pid));
+        const auto received = decode(readAll(runs.front().base + QStringLiteral(".in")));
+        QCOMPARE(received.size(), sound.size());
+        for (std::size_t i = 0; i < sound.size(); ++i) {
+            if (received[i] != scaled(sound[i], gain))
+                QFAIL(qPrintable(QStringLiteral("sample %1 differs").arg(i)));
+        }
+        QCOMPARE(failures.size(), 0);
         service.stopAlarm();
     }
 };

@@ -3,6 +3,7 @@
 #include "SoundTestSupport.h"
 #include "ToneSynth.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -309,6 +310,7 @@ private slots:
         service->setAlarmTone(0, [&] { prepared = true; });
         QTRY_VERIFY(prepared);
         QCOMPARE(service->alarmFilePath(), QString());
+        QSignalSpy failures(service.get(), &SoundService::playerFailed);
 
         Completion done;
         if (operation == u"alarm after work")
@@ -330,6 +332,53 @@ private slots:
         }
         QCOMPARE(service->findChildren<PlayerProcess *>().size(), 0);
         QCOMPARE(m_log->takeNew().size(), 0);
+        // This back end plays files only: the user is told that the sound could not play, but of the finish sound.
+        QCOMPARE(failures.size(), operation == u"finish" ? 0 : 1);
+    }
+
+    // The sound folder is looked for again at every sound: while it cannot be had the user is told once, and
+    // the sounds play again as soon as it can be made. A file that then cannot be made is told again.
+    void aSoundFolderThatCannotBeHadIsToldOnceAndLookedForAgain()
+    {
+        const QString cache = m_sounds + QStringLiteral("/cache");
+        {
+            QFile blocker(cache);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        const QByteArray saved = qgetenv("XDG_CACHE_HOME");
+        const auto restore = qScopeGuard([&] {
+            settle();
+            if (saved.isNull())
+                qunsetenv("XDG_CACHE_HOME");
+            else
+                qputenv("XDG_CACHE_HOME", saved);
+        });
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache + QStringLiteral("/inner")));
+        SoundService service(std::make_shared<PowerShellPlayerBackend>(m_standIn));
+        QSignalSpy failures(&service, &SoundService::playerFailed);
+        const auto chimeOutcome = [&] {
+            Completion done;
+            service.playChime(done.callback());
+            (void)QTest::qWaitFor([&] { return done.outcome.has_value(); }, 10000);
+            return done.outcome;
+        };
+
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(chimeOutcome(), std::optional(Outcome::silent));
+        QCOMPARE(failures.size(), 1);
+        QCOMPARE(m_log->takeNew().size(), 0);
+
+        QVERIFY(QFile::remove(cache));
+        QCOMPARE(chimeOutcome(), std::optional(Outcome::started));
+        const QString chime = cache + QStringLiteral("/inner/Orlisk/Focus/sounds/") + ToneSynth::chimeFileName();
+        QCOMPARE(pathAfter(scriptOf(nextRun()), s10), chime);
+        QCOMPARE(QFileInfo(chime).size(), qint64(247004));
+        QCOMPARE(failures.size(), 1);
+
+        QVERIFY(QFile::remove(chime));
+        QVERIFY(QDir().mkpath(chime));
+        QCOMPARE(chimeOutcome(), std::optional(Outcome::silent));
+        QCOMPARE(failures.size(), 2);
     }
 
     // Without a generated alarm file the alarm rings the first system sound present. On Linux a
