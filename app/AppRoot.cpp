@@ -176,6 +176,11 @@ AppRoot::AppRoot(std::unique_ptr<SystemParts> parts, const Services &services)
             reporter->reportToUser(message, QStringLiteral("starting a sound player"),
                                    ErrorReporter::soundPlayerFailedText());
         });
+        connect(m_services.sound, &SoundService::soundFileUnavailable, reporter, [reporter](const QString &message) {
+            qCWarning(lcApp) << "a sound had no file to play:" << message;
+            reporter->reportToUser(message, QStringLiteral("making a sound file"),
+                                   ErrorReporter::soundFileUnavailableText());
+        });
         connect(m_services.sound, &SoundService::playerEndedWithError, reporter, [reporter](const QString &message) {
             qCWarning(lcApp) << "a sound player ended with an error:" << message;
             reporter->reportToUser(message, QStringLiteral("playing a sound"), ErrorReporter::soundPlayerEndedText());

@@ -49,6 +49,11 @@ QString ErrorReporter::soundPlayerFailedText()
     return tr("Couldn't play the sound: the sound player didn't start.");
 }
 
+QString ErrorReporter::soundFileUnavailableText()
+{
+    return tr("Couldn't play the sound: its sound file couldn't be made.");
+}
+
 QString ErrorReporter::soundPlayerEndedText()
 {
     return tr("Couldn't play the sound: the sound player stopped with an error.");

@@ -36,6 +36,7 @@ public:
     [[nodiscard]] static QString sessionNotSavedText();
     [[nodiscard]] static QString soundPlayerFailedText();
     [[nodiscard]] static QString soundPlayerEndedText();
+    [[nodiscard]] static QString soundFileUnavailableText();
 
     static constexpr std::chrono::seconds repeatQuiet{60};
 

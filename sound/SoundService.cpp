@@ -233,7 +233,7 @@ void SoundService::prepared(Slot slot, std::uint64_t current, QFuture<Prepared> 
     if (!result.command) {
         if (reportFailure && !result.problem.isEmpty() && !m_toldNoFile) {
             m_toldNoFile = true;
-            emit playerFailed(result.problem);
+            emit soundFileUnavailable(result.problem);
         }
         call(done, PlayOutcome::silent);
         return;

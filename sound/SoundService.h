@@ -105,10 +105,11 @@ signals:
     void volumeChanged();
     void alarmToneChanged();
     void alarmFilePathChanged();
-    // A sound could not play (for every operation but playFinish, which swallows failures): its player
-    // could not be started, or its file could not be made and nothing could stand in for it. The latter
-    // is said once, and again only after a sound has played from its file since.
+    // A player could not be started (for every operation but playFinish, which swallows failures).
     void playerFailed(const QString &message);
+    // A sound could not play because its file could not be made and nothing could stand in for it (not for
+    // playFinish). Said once, and again only after a sound has played from its file since.
+    void soundFileUnavailable(const QString &message);
     // A player started but ended with an error or crashed, not stopped by this service (no sound device, a
     // file it could not read): the sound did not play, or not to its end. Not for playFinish either.
     void playerEndedWithError(const QString &message);

@@ -382,6 +382,10 @@
         <source>Couldn&apos;t play the sound: the sound player stopped with an error.</source>
         <translation>ماقدرناش نشغّل الصوت: مشغّل الصوت وقف بسبب خطأ.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t play the sound: its sound file couldn&apos;t be made.</source>
+        <translation>ماقدرناش نشغّل الصوت: ماقدرناش نعمل ملف الصوت.</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>

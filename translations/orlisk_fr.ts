@@ -382,6 +382,10 @@
         <source>Couldn&apos;t play the sound: the sound player stopped with an error.</source>
         <translation>Impossible de jouer le son : le lecteur audio s&apos;est arrêté sur une erreur.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t play the sound: its sound file couldn&apos;t be made.</source>
+        <translation>Impossible de jouer le son : son fichier n&apos;a pas pu être créé.</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>

@@ -310,7 +310,8 @@ private slots:
         service->setAlarmTone(0, [&] { prepared = true; });
         QTRY_VERIFY(prepared);
         QCOMPARE(service->alarmFilePath(), QString());
-        QSignalSpy failures(service.get(), &SoundService::playerFailed);
+        QSignalSpy failures(service.get(), &SoundService::soundFileUnavailable);
+        QSignalSpy playerFailures(service.get(), &SoundService::playerFailed);
 
         Completion done;
         if (operation == u"alarm after work")
@@ -334,6 +335,7 @@ private slots:
         QCOMPARE(m_log->takeNew().size(), 0);
         // This back end plays files only: the user is told that the sound could not play, but of the finish sound.
         QCOMPARE(failures.size(), operation == u"finish" ? 0 : 1);
+        QCOMPARE(playerFailures.size(), 0);
     }
 
     // The sound folder is looked for again at every sound: while it cannot be had the user is told once, and
@@ -355,7 +357,7 @@ private slots:
         });
         qputenv("XDG_CACHE_HOME", QFile::encodeName(cache + QStringLiteral("/inner")));
         SoundService service(std::make_shared<PowerShellPlayerBackend>(m_standIn));
-        QSignalSpy failures(&service, &SoundService::playerFailed);
+        QSignalSpy failures(&service, &SoundService::soundFileUnavailable);
         const auto chimeOutcome = [&] {
             Completion done;
             service.playChime(done.callback());
