@@ -8,6 +8,7 @@
 #include "ExecutablePath.h"
 #include "MainWindow.h"
 #include "PreciseTicker.h"
+#include "PreferenceStore.h"
 #include "SettingsController.h"
 #include "SingleInstanceGuard.h"
 #include "SteadyClock.h"
@@ -22,6 +23,7 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QGuiApplication>
 
 // The system's implementations behind the program's root.
@@ -137,6 +139,12 @@ AppRoot::AppRoot(std::unique_ptr<SystemParts> parts, const Services &services)
     if (!about.language)
         about.language = [this] { return m_settings->settings().lang(); };
     m_aboutLinks = std::make_unique<AboutLinks>(std::move(about), systemName(), osVersionText());
+    // A preference file that could not be read in full: the user hears where it went, so that nothing seems lost.
+    if (const QString aside = services.store->setAsidePath(); !aside.isEmpty()) {
+        m_errorReporter->record(QStringLiteral("the preference file could not be read in full; kept as %1").arg(aside),
+                                QStringLiteral("opening the preference file"));
+        m_storeSetAside = QDir::toNativeSeparators(aside);
+    }
     // The capture box of the tray and of the global key keeps its thoughts in the same list as the jot sheet.
     m_tray->setThoughtSink(m_thoughts.get());
     // The tray's host answers on the event loop: start-up does not wait for the desktop.

@@ -49,6 +49,7 @@ class AppRoot : public QObject
     Q_PROPERTY(UpdateService *updateService READ updateService CONSTANT)
     Q_PROPERTY(AboutLinks *aboutLinks READ aboutLinks CONSTANT)
     Q_PROPERTY(bool showGuide READ showGuide NOTIFY showGuideChanged)
+    Q_PROPERTY(QString storeSetAside READ storeSetAside CONSTANT)
     Q_PROPERTY(bool systemDark READ systemDark NOTIFY systemDarkChanged)
     // The brightness in use: the theme mode, or the system's setting in mode system.
     Q_PROPERTY(bool darkInUse READ darkInUse NOTIFY darkInUseChanged)
@@ -118,6 +119,9 @@ public:
     // Whether the first-run guide shows instead of the home screen: it has not been seen, as the store said
     // when the root was made. Stays the same for the run, unless the guide is finished.
     [[nodiscard]] bool showGuide() const { return m_showGuide; }
+    // Where the preference file as it was is kept, when it could not be read in full at the start (the window
+    // says so as it opens); empty otherwise.
+    [[nodiscard]] QString storeSetAside() const { return m_storeSetAside; }
     // Stores that the guide has been seen and shows the home screen in its place.
     Q_INVOKABLE void finishGuide();
     [[nodiscard]] Tray *tray() const { return m_tray.get(); }
@@ -149,5 +153,6 @@ private:
     std::unique_ptr<ThoughtList> m_thoughts;
     std::unique_ptr<AboutLinks> m_aboutLinks;
     bool m_showGuide = false;
+    QString m_storeSetAside;
     std::unique_ptr<Tray> m_tray;
 };

@@ -31,6 +31,9 @@ Window {
     Component.onCompleted: {
         Theme.dark = resolvedDark
         Theme.animated = true
+        // The catalogue of the language is in place by now.
+        if (appRoot.storeSetAside !== "")
+            windowMessage.show(appRoot.errorReporter.storeSetAsideText(appRoot.storeSetAside), 15000)
     }
     onResolvedDarkChanged: Theme.dark = resolvedDark
 

@@ -54,6 +54,12 @@ QString ErrorReporter::soundFileUnavailableText()
     return tr("Couldn't play the sound: its sound file couldn't be made.");
 }
 
+QString ErrorReporter::storeSetAsideText(const QString &path)
+{
+    return tr("Some of your saved data couldn't be read, so it was left out. The file as it was is kept as %1.")
+        .arg(path);
+}
+
 QString ErrorReporter::soundPlayerEndedText()
 {
     return tr("Couldn't play the sound: the sound player stopped with an error.");

@@ -37,6 +37,8 @@ public:
     [[nodiscard]] static QString soundPlayerFailedText();
     [[nodiscard]] static QString soundPlayerEndedText();
     [[nodiscard]] static QString soundFileUnavailableText();
+    // `path`: where the file as it was is kept.
+    Q_INVOKABLE [[nodiscard]] static QString storeSetAsideText(const QString &path);
 
     static constexpr std::chrono::seconds repeatQuiet{60};
 

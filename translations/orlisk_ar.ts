@@ -386,6 +386,10 @@
         <source>Couldn&apos;t play the sound: its sound file couldn&apos;t be made.</source>
         <translation>ماقدرناش نشغّل الصوت: ماقدرناش نعمل ملف الصوت.</translation>
     </message>
+    <message>
+        <source>Some of your saved data couldn&apos;t be read, so it was left out. The file as it was is kept as %1.</source>
+        <translation>جزء من بياناتك المحفوظة ماقدرناش نقراه، فسبناه على جنب. الملف زي ما كان محفوظ باسم %1.</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>

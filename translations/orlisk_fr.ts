@@ -386,6 +386,10 @@
         <source>Couldn&apos;t play the sound: its sound file couldn&apos;t be made.</source>
         <translation>Impossible de jouer le son : son fichier n&apos;a pas pu être créé.</translation>
     </message>
+    <message>
+        <source>Some of your saved data couldn&apos;t be read, so it was left out. The file as it was is kept as %1.</source>
+        <translation>Une partie de vos données enregistrées n&apos;a pas pu être lue ; elle a été laissée de côté. Le fichier tel qu&apos;il était est conservé sous %1.</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>

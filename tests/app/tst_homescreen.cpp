@@ -3,6 +3,7 @@
 #include "FakeAwaySource.h"
 #include "SteadyClock.h"
 #include "FocusTimer.h"
+#include "InterfaceLanguage.h"
 #include "MainFrame.h"
 #include "MainWindow.h"
 #include "PreferenceStore.h"
@@ -27,9 +28,16 @@ struct Program
 {
     // `moreSettings` is added to the stored settings object (e.g. `,"dailyGoalHours":2`); `sessions` is stored
     // under "sessions" when not empty.
-    explicit Program(const QString &lang, const QString &moreSettings = {}, const QString &sessions = {})
+    // `storedFile`, when not empty, is the preference file as the start finds it.
+    explicit Program(const QString &lang, const QString &moreSettings = {}, const QString &sessions = {},
+                     const QByteArray &storedFile = {})
         : store(dir.filePath(QStringLiteral("preferences.json")))
     {
+        if (!storedFile.isEmpty()) {
+            QFile file(store.filePath());
+            if (!file.open(QIODevice::WriteOnly) || file.write(storedFile) != storedFile.size())
+                qFatal("cannot write the stored preference file");
+        }
         QFuture<void> opened = store.open();
         while (!opened.isFinished())
             QCoreApplication::processEvents();
@@ -662,6 +670,30 @@ private slots:
         QTRY_VERIFY(!program.rectOf("dailyGoalCard").intersects(snackBar->mapRectToScene(
             QRectF(0, 0, snackBar->width(), snackBar->height()))));
         QTRY_VERIFY(program.rectOf("pages").contains(program.rectOf("dailyGoalCard")));
+    }
+
+    // A preference file read only in part: the window says where the file as it was is kept, in the language.
+    void aFileReadInPartIsTold_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("opening");
+        QTest::newRow("English") << "en" << "Some of your saved data couldn't be read";
+        QTest::newRow("French") << "fr" << QStringLiteral("Une partie de vos données enregistrées");
+    }
+    void aFileReadInPartIsTold()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, opening);
+        InterfaceLanguage::apply(lang == u"fr" ? AppLang::fr : AppLang::en, nullptr);
+        Program program(lang, {}, {}, R"({"thoughts":"[]","focus_winX":null})");
+        QVERIFY(program.window);
+        QQuickItem *message = program.item("windowMessage");
+        QVERIFY(message);
+        const QString text = message->property("text").toString();
+        InterfaceLanguage::apply(AppLang::en, nullptr);
+        QVERIFY2(text.startsWith(opening), qPrintable(text));
+        QVERIFY2(text.contains(QDir::toNativeSeparators(program.store.setAsidePath())), qPrintable(text));
+        QVERIFY(!program.store.setAsidePath().isEmpty());
     }
 
     // The stats page scrolls when the window is low; its chart keeps a readable height.
