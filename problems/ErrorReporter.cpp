@@ -56,8 +56,9 @@ QString ErrorReporter::soundFileUnavailableText()
 
 QString ErrorReporter::storeSetAsideText(const QString &path)
 {
+    // The path is isolated as left-to-right text, so that its slashes keep their places in a right-to-left line.
     return tr("Some of your saved data couldn't be read, so it was left out. The file as it was is kept as %1.")
-        .arg(path);
+        .arg(QChar(0x2066) + path + QChar(0x2069));
 }
 
 QString ErrorReporter::soundPlayerEndedText()
