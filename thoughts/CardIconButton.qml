@@ -8,6 +8,8 @@ AbstractButton {
 
     property string iconName
     property string toolTip
+    // Whether the tooltip shows: by default while hovered or focused from the keyboard.
+    property bool toolTipShown: hovered || visualFocus
 
     implicitWidth: 36
     implicitHeight: 36
@@ -38,7 +40,7 @@ AbstractButton {
     LazyToolTip {
         target: button
         text: button.toolTip
-        shown: button.hovered || button.visualFocus
+        shown: button.toolTipShown
         delay: button.visualFocus ? 0 : 600
     }
 }

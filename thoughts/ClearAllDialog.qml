@@ -6,6 +6,9 @@ import Orlisk.Ui
 Popup {
     id: dialog
 
+    // The interface's writing direction: the dialog lives in the window's overlay, outside the frame.
+    property bool rightToLeft: false
+
     signal confirmed()
 
     parent: Overlay.overlay
@@ -15,7 +18,14 @@ Popup {
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 48 : 400, 400)
     padding: 24
-    onOpened: cancelButton.forceActiveFocus()
+
+    // Opened from the keyboard, Cancel shows its focus ring as it takes the focus.
+    property bool openedByKeyboard: false
+    function openFrom(byKeyboard: bool) {
+        openedByKeyboard = byKeyboard
+        open()
+    }
+    onOpened: cancelButton.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
 
     Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.4)
@@ -28,6 +38,8 @@ Popup {
     Column {
         width: dialog.availableWidth
         spacing: 20
+        LayoutMirroring.enabled: dialog.rightToLeft
+        LayoutMirroring.childrenInherit: true
         Text {
             objectName: "clearAllQuestion"
             width: parent.width
@@ -35,6 +47,7 @@ Popup {
             color: Theme.text
             font.pixelSize: 16
             wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignLeft
         }
         Row {
             anchors.right: parent.right

@@ -2,7 +2,9 @@ import QtQuick
 import Orlisk.Ui
 
 // One thought on the thoughts page: its text (selectable), its time, Copy and Delete. Delete (the key) on
-// a card whose button has the focus deletes it as the button does.
+// a card whose button has the focus deletes it as the button does. Tab out of the card (from Delete) and
+// Backtab out of it (from Copy) are left to the page, as `focusLeaving`. A button's tooltip shows while the
+// pointer is over it, or while it has the keyboard focus and the pointer is not over the other one.
 FocusScope {
     id: card
 
@@ -11,10 +13,17 @@ FocusScope {
 
     signal copyRequested()
     signal deleteRequested()
+    signal focusLeaving(bool forward)
 
-    // Puts the keyboard focus on the card's first button.
-    function focusFirst() {
-        copyButton.forceActiveFocus(Qt.TabFocusReason)
+    // Whether one of the card's buttons has the focus from the keyboard.
+    readonly property bool keyboardFocus: copyButton.visualFocus || deleteButton.visualFocus
+
+    // Puts the keyboard focus on the card's first button, or its last.
+    function focusFirst(reason) {
+        copyButton.forceActiveFocus(reason)
+    }
+    function focusLast(reason) {
+        deleteButton.forceActiveFocus(reason)
     }
 
     implicitHeight: box.height
@@ -74,13 +83,27 @@ FocusScope {
                         objectName: "copyButton"
                         iconName: "copy"
                         toolTip: qsTr("Copy")
+                        toolTipShown: hovered || (visualFocus && !deleteButton.hovered)
                         onClicked: card.copyRequested()
+                        Keys.onBacktabPressed: card.focusLeaving(false)
+                        Keys.onTabPressed: event => {
+                            event.accepted = (event.modifiers & Qt.ShiftModifier) !== 0
+                            if (event.accepted)
+                                card.focusLeaving(false)
+                        }
                     }
                     CardIconButton {
+                        id: deleteButton
                         objectName: "deleteButton"
                         iconName: "delete"
                         toolTip: qsTr("Delete")
+                        toolTipShown: hovered || (visualFocus && !copyButton.hovered)
                         onClicked: card.deleteRequested()
+                        Keys.onTabPressed: event => {
+                            event.accepted = (event.modifiers & Qt.ShiftModifier) === 0
+                            if (event.accepted)
+                                card.focusLeaving(true)
+                        }
                     }
                 }
             }

@@ -24,28 +24,63 @@ FocusScope {
         snackBar.show(text, milliseconds, actionText, action)
     }
 
-    function copyThought(item) {
-        if (page.thoughts.copyText(item.text))
+    function copyThought(text) {
+        if (page.thoughts.copyText(text))
             showMessage(qsTr("Copied"), 1000)
     }
 
     // Deletes the thought at `index` of the list on screen; Undo puts it back there. The keyboard focus goes
-    // to the card that takes its place (or the one before), so that it is not lost with the card.
+    // to the card that takes its place (or the one before), so that it is not lost with the card; it shows
+    // its ring (and tooltip) only when the focus had come from the keyboard.
     function deleteThought(index) {
-        const items = page.thoughts.thoughts
-        if (index < 0 || index >= items.length)
+        if (index < 0 || index >= thoughtRows.rowCount())
             return
-        const item = items[index]
-        const hadFocus = cards.itemAt(index) && cards.itemAt(index).activeFocus
+        const item = thoughtRows.get(index)
+        const card = view.itemAtIndex(index) as ThoughtCard
+        const hadFocus = card !== null && card.activeFocus
+        const reason = hadFocus && card.keyboardFocus ? Qt.TabFocusReason : Qt.OtherFocusReason
         page.thoughts.removeThought(item.id)
         showMessage(qsTr("Deleted"), 4000, qsTr("Undo"), () => page.thoughts.restoreThought(item, index))
         if (hadFocus) {
-            const next = Math.min(index, cards.count - 1)
-            if (next >= 0)
-                cards.itemAt(next).focusFirst()
+            view.forceLayout()
+            const next = Math.min(index, view.count - 1)
+            const nextCard = next >= 0 ? cardAt(next) : null
+            if (nextCard)
+                nextCard.focusFirst(reason)
             else
-                jotFab.forceActiveFocus(Qt.TabFocusReason)
+                jotFab.forceActiveFocus(reason)
         }
+    }
+
+    // The card of row `index`; the view is moved to it when it is not built.
+    function cardAt(index) {
+        let card = view.itemAtIndex(index)
+        if (!card) {
+            view.positionViewAtIndex(index, ListView.Contain)
+            card = view.itemAtIndex(index)
+        }
+        return card as ThoughtCard
+    }
+
+    // Tab out of the card of row `index` (-1: from "Clear all"; the number of rows: from the floating button)
+    // goes to the next card, or to the floating button after the last; Backtab to the card before, or to
+    // "Clear all" before the first. The view builds only the cards in sight, and not in the order of the
+    // list, so the focus chain is not left to the order of its items.
+    function focusNextCard(index, forward) {
+        const next = index + (forward ? 1 : -1)
+        const card = next >= 0 && next < view.count ? cardAt(next) : null
+        if (card && forward)
+            card.focusFirst(Qt.TabFocusReason)
+        else if (card)
+            card.focusLast(Qt.BacktabFocusReason)
+        else if (forward)
+            jotFab.forceActiveFocus(Qt.TabFocusReason)
+        else
+            clearAllButton.forceActiveFocus(Qt.BacktabFocusReason)
+    }
+    // Whether a key event is Tab (true), Shift+Tab or Backtab (false).
+    function isForwardTab(event) {
+        return event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier)
     }
 
     Keys.onEscapePressed: event => {
@@ -132,7 +167,12 @@ FocusScope {
             anchors.verticalCenter: parent.verticalCenter
             visible: page.thoughts.count > 0
             text: qsTr("Clear all")
-            onClicked: clearAllDialog.open()
+            onClicked: clearAllDialog.openFrom(visualFocus)
+            Keys.onTabPressed: event => {
+                event.accepted = page.isForwardTab(event) && view.count > 0
+                if (event.accepted)
+                    page.focusNextCard(-1, true)
+            }
         }
     }
 
@@ -148,52 +188,58 @@ FocusScope {
         horizontalAlignment: Text.AlignHCenter
     }
 
-    Flickable {
-        id: flick
+    ThoughtModel {
+        id: thoughtRows
+        list: page.thoughts
+    }
+
+    // Only the cards in sight (and a little around) are built; a change inserts or removes just its cards.
+    ListView {
+        id: view
         objectName: "thoughtsFlickable"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: appBar.bottom
         anchors.bottom: parent.bottom
-        contentWidth: width
-        contentHeight: cardColumn.height + 96
+        model: thoughtRows
+        spacing: 10
         boundsBehavior: Flickable.StopAtBounds
+        // The keys belong to the cards' buttons.
+        keyNavigationEnabled: false
         clip: true
         visible: page.thoughts.count > 0
         ScrollBar.vertical: ScrollBar {}
+        topMargin: 8
+        // Room for the floating button below the last card.
+        bottomMargin: 88
+
+        readonly property real cardWidth: Math.min(640, width - 48)
 
         // Keeps the card with the keyboard focus in view.
         function reveal(item) {
-            const top = item.mapToItem(cardColumn, 0, 0).y
-            if (top < contentY)
-                contentY = Math.max(0, top - 8)
+            const first = originY - topMargin
+            const last = originY + contentHeight + bottomMargin - height
+            const top = item.y
+            if (top - 8 < contentY)
+                contentY = Math.max(first, top - 8)
             else if (top + item.height > contentY + height - 80)
-                contentY = Math.min(contentHeight - height, top + item.height - height + 80)
+                contentY = Math.max(first, Math.min(last, top + item.height - height + 80))
         }
 
-        Column {
-            id: cardColumn
-            x: (parent.width - width) / 2
-            y: 8
-            width: Math.min(640, flick.width - 48)
-            spacing: 10
-
-            Repeater {
-                id: cards
-                model: page.thoughts.thoughts
-                ThoughtCard {
-                    required property var modelData
-                    required property int index
-                    objectName: "thoughtCard"
-                    width: cardColumn.width
-                    thoughtText: modelData.text
-                    timeLabel: modelData.timeLabel
-                    onCopyRequested: page.copyThought(modelData)
-                    onDeleteRequested: page.deleteThought(index)
-                    onActiveFocusChanged: if (activeFocus)
-                                              flick.reveal(this)
-                }
-            }
+        delegate: ThoughtCard {
+            id: card
+            required property int index
+            objectName: "thoughtCard"
+            x: (view.width - width) / 2
+            width: view.cardWidth
+            onCopyRequested: page.copyThought(thoughtText)
+            onDeleteRequested: page.deleteThought(index)
+            onFocusLeaving: forward => page.focusNextCard(index, forward)
+            onActiveFocusChanged: if (activeFocus) {
+                                      // The current card stays built while it scrolls out of sight.
+                                      view.currentIndex = index
+                                      view.reveal(card)
+                                  }
         }
     }
 
@@ -212,6 +258,16 @@ FocusScope {
         Accessible.role: Accessible.Button
         Accessible.name: text
         onClicked: page.jotRequested()
+        Keys.onBacktabPressed: event => {
+            event.accepted = view.count > 0
+            if (event.accepted)
+                page.focusNextCard(view.count, false)
+        }
+        Keys.onTabPressed: event => {
+            event.accepted = !page.isForwardTab(event) && view.count > 0
+            if (event.accepted)
+                page.focusNextCard(view.count, false)
+        }
         z: 1
         background: Rectangle {
             radius: 16
@@ -257,6 +313,7 @@ FocusScope {
     ClearAllDialog {
         id: clearAllDialog
         objectName: "clearAllDialog"
+        rightToLeft: page.LayoutMirroring.enabled
         onConfirmed: if (page.visible)
                          page.thoughts.clearThoughts()
         onClosed: page.forceActiveFocus()

@@ -2,7 +2,9 @@
 #include "PreferenceStore.h"
 #include "SystemClock.h"
 #include "ThoughtList.h"
+#include "ThoughtModel.h"
 
+#include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -15,6 +17,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -218,6 +221,55 @@ private slots:
         QCOMPARE(list.thoughts().first().id, item.value("id").toString());
         settle(fx.store);
         QCOMPARE(storedTexts(fx.storedOnDisk()), QStringList{"a"});
+    }
+
+    // The rows of a page follow the list one change at a time: just the rows that came or went, never a
+    // reset; the roles give each thought, and the list's end empties the rows.
+    void modelFollowsTheListByRows()
+    {
+        Fixture fx;
+        auto list = std::make_unique<ThoughtList>(fx.store, fx.clock);
+        for (const char *text : {"a", "b", "c", "d", "e"})
+            QVERIFY(list->addThought(QString::fromLatin1(text)));
+        ThoughtModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setList(list.get());
+        QStringList changes;
+        connect(&model, &QAbstractItemModel::rowsInserted, this,
+                [&changes](const QModelIndex &, int first, int last) { changes << QStringLiteral("+%1..%2").arg(first).arg(last); });
+        connect(&model, &QAbstractItemModel::rowsRemoved, this,
+                [&changes](const QModelIndex &, int first, int last) { changes << QStringLiteral("-%1..%2").arg(first).arg(last); });
+        connect(&model, &QAbstractItemModel::modelReset, this, [&changes] { changes << QStringLiteral("reset"); });
+        const auto texts = [&model] {
+            QStringList found;
+            for (int row = 0; row < model.rowCount(); ++row)
+                found << model.data(model.index(row), ThoughtModel::TextRole).toString();
+            return found;
+        };
+        QCOMPARE(texts(), (QStringList{"e", "d", "c", "b", "a"}));
+        QCOMPARE(model.data(model.index(1), ThoughtModel::TimeLabelRole).toString(), QStringLiteral("12:00"));
+
+        const QVariantMap third = model.get(2);
+        QCOMPARE(third.value("id").toString(), list->thoughts().at(2).id);
+        QCOMPARE(third.value("text").toString(), QStringLiteral("c"));
+        list->removeThought(third.value("id").toString());
+        list->restoreThought(third, 2);
+        list->addThought(QStringLiteral("f"));
+        list->removeThought(list->thoughts().last().id);
+        list->removeThought(list->thoughts().first().id);
+        QCOMPARE(texts(), (QStringList{"e", "d", "c", "b"}));
+        list->clearThoughts();
+        QCOMPARE(changes, (QStringList{"-2..2", "+2..2", "+0..0", "-5..5", "-0..0", "-0..3"}));
+
+        changes.clear();
+        list->addThought(QStringLiteral("g"));
+        list->addThought(QStringLiteral("h"));
+        QCOMPARE(texts(), (QStringList{"h", "g"}));
+        settle(fx.store);
+        list.reset();
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(changes, (QStringList{"+0..0", "+0..0", "-0..1"}));
+        QVERIFY(model.get(0).isEmpty());
     }
 
     // Loading: readable elements are kept in stored order, the others skipped.
