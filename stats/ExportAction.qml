@@ -10,7 +10,7 @@ Item {
     required property HistoryExport job
 
     function open() {
-        dialog.call("open")
+        dialog.call("start")
     }
 
     Deferred {

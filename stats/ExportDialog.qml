@@ -14,8 +14,27 @@ FileDialog {
     fileMode: FileDialog.SaveFile
     acceptLabel: qsTr("Export")
     nameFilters: [qsTr("CSV spreadsheet (*.csv)"), qsTr("JSON (*.json)")]
-    currentFolder: job ? job.documentsFolder() : ""
-    selectedFile: job ? job.suggestedFile(selectedNameFilter.index) : ""
+    // Each opening starts afresh in the documents folder under the suggested name: what the last opening chose
+    // is not kept, or the dialog would show one folder and hand back a file in another.
+    function start() {
+        if (job) {
+            currentFolder = job.documentsFolder()
+            suggested = job.suggestedFile(selectedNameFilter.index)
+            selectedFile = suggested
+        }
+        open()
+    }
+    // The suggested name follows the format chosen while the user has not named the file.
+    property url suggested
+    Connections {
+        target: dialog.selectedNameFilter
+        function onIndexChanged() {
+            if (dialog.job && dialog.selectedFile === dialog.suggested) {
+                dialog.suggested = dialog.job.suggestedFile(dialog.selectedNameFilter.index)
+                dialog.selectedFile = dialog.suggested
+            }
+        }
+    }
 
     onAccepted: if (job) job.exportTo(selectedFile, selectedNameFilter.index)
 }

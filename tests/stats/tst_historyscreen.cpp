@@ -302,6 +302,20 @@ private slots:
                  QStringLiteral("focus-sessions-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
         QMetaObject::invokeMethod(dialog, "reject");
         QTRY_VERIFY(!dialog->property("visible").toBool());
+
+        // What one opening chose is not kept for the next: it opens in the documents folder again, under the
+        // suggested name, and never hands back a file in a folder it does not show.
+        const QUrl folder = dialog->property("currentFolder").toUrl();
+        const QUrl suggested = dialog->property("selectedFile").toUrl();
+        QTemporaryDir elsewhere;
+        dialog->setProperty("currentFolder", QUrl::fromLocalFile(elsewhere.path()));
+        dialog->setProperty("selectedFile", QUrl::fromLocalFile(elsewhere.filePath(QStringLiteral("old.csv"))));
+        click(page.window, findItem(page.stats.get(), QLatin1String("exportButton")));
+        QTRY_VERIFY(dialog->property("visible").toBool());
+        QCOMPARE(dialog->property("currentFolder").toUrl(), folder);
+        QCOMPARE(dialog->property("selectedFile").toUrl(), suggested);
+        QMetaObject::invokeMethod(dialog, "reject");
+        QTRY_VERIFY(!dialog->property("visible").toBool());
     }
 
     // The snack bar's action as drawn: its label stands out of the bar in both themes.
