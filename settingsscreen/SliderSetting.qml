@@ -128,6 +128,29 @@ ColumnLayout {
             }
         }
 
+        // Beyond the arrows the slider takes for itself: Up and Down a step, Page Up and Page Down a fifth of
+        // the range, Home and End its ends.
+        readonly property int pageSteps: Math.max(1, Math.round(row.divisions / 5))
+        Keys.onPressed: event => {
+            if (event.modifiers & ~Qt.KeypadModifier)
+                return
+            const steps = event.key === Qt.Key_Up ? 1 : event.key === Qt.Key_Down ? -1
+                        : event.key === Qt.Key_PageUp ? pageSteps : event.key === Qt.Key_PageDown ? -pageSteps
+                        : 0
+            let target
+            if (steps !== 0)
+                target = row.snap(value) + steps * row.step
+            else if (event.key === Qt.Key_Home)
+                target = row.from
+            else if (event.key === Qt.Key_End)
+                target = row.to
+            else
+                return
+            event.accepted = true
+            value = row.snap(target)
+            moved()
+        }
+
         background: Item {
             x: slider.leftPadding
             y: slider.topPadding + slider.availableHeight / 2 - height / 2

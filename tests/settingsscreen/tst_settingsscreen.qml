@@ -289,6 +289,34 @@ Item {
             tryCompare(slider, "value", data.value)
         }
 
+        // Up and Down a step, Page Up and Page Down a fifth of the range, Home and End the ends, and one update
+        // each; at an end, a key that would go beyond it changes nothing.
+        function test_moreKeysMoveASlider_data() {
+            return [
+                { tag: "Up", row: "workMinutesRow", field: "workMinutes", key: Qt.Key_Up, value: 55 },
+                { tag: "Down", row: "workMinutesRow", field: "workMinutes", key: Qt.Key_Down, value: 45 },
+                { tag: "Page Up", row: "workMinutesRow", field: "workMinutes", key: Qt.Key_PageUp, value: 65 },
+                { tag: "Page Down", row: "shortBreakMinutesRow", field: "shortBreakMinutes", key: Qt.Key_PageDown,
+                  value: 4 },
+                { tag: "Home", row: "workMinutesRow", field: "workMinutes", key: Qt.Key_Home, value: 10 },
+                { tag: "End", row: "dailyGoalHoursRow", field: "dailyGoalHours", key: Qt.Key_End, value: 12 },
+                { tag: "End, volume", row: "soundVolumeRow", field: "soundVolume", key: Qt.Key_End, value: 1,
+                  unchanged: true },
+                { tag: "Page Down past the end", row: "sessionsBeforeLongBreakRow", field: "sessionsBeforeLongBreak",
+                  key: Qt.Key_PageDown, value: 3 },
+            ]
+        }
+        function test_moreKeysMoveASlider(data) {
+            makeScreen()
+            const slider = child(data.row).slider
+            slider.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            fixture.settle()
+            compare(settings()[data.field], data.value)
+            compare(fixture.notifications, data.unchanged ? 0 : 1)
+            tryCompare(slider, "value", data.value)
+        }
+
         function test_draggingMakesOneUpdatePerSnappedValue() {
             makeScreen()
             const slider = child("workMinutesRow").slider
