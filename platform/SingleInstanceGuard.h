@@ -24,6 +24,11 @@
 // user. Without a private runtime folder the instance still holds the lock; it only hears of no
 // later launch.
 //
+// While it runs, the holder on Linux looks every few seconds (kClaimCheckIntervalMs) that both are
+// still in place: a lock file that went (the data folder removed) or that another file replaced is
+// made and locked again, and a socket file that went (a cleaner of the temporary folder) is made
+// again; the lock file then says where it listens. (On Windows neither can go while it is open.)
+//
 // The message is the arguments as a compact JSON array in UTF-8, one per connection (see
 // LaunchMessage.h); a message that is not valid UTF-8 or JSON, not an array, or longer than
 // 64 KiB is dropped and the listener goes on.

@@ -13,6 +13,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -30,6 +31,8 @@ constexpr int kPatienceMs = 10000; // how long a later launch waits for the hold
 constexpr int kRetryMs = 20;
 constexpr int kStepTimeoutMs = 2000;
 constexpr qsizetype kMaxRecordBytes = 4096; // a socket path and a line break; far more than needed
+static_assert(kClaimCheckIntervalMs < kPatienceMs,
+              "a launch made just after the socket went must still reach the holder");
 
 QString systemError(int error)
 {
@@ -89,6 +92,10 @@ struct SingleInstanceGuard::Private
     int lockDescriptor = -1;
     bool locked = false;
     QLocalServer *server = nullptr;
+    QString socketPath; // where the server listens; empty when it does not
+    dev_t socketDevice = 0; // the socket file it made there
+    ino_t socketInode = 0;
+    bool claimTroubleTold = false; // since the lock was last held
     QString problem;
     bool heldElsewhere = false;
 
@@ -161,6 +168,111 @@ struct SingleInstanceGuard::Private
             || ::pwrite(lockDescriptor, record.constData(), std::size_t(record.size()), 0) != record.size())
             qCInfo(lcPlatform) << "could not note the socket in" << lockPath() << ":" << systemError(errno)
                                << "- later launches started with another runtime folder will not reach this one";
+    }
+
+    // Listens for later launches at this store's socket in `runtime` (beside it when its own path holds
+    // something else), and writes into the lock file where. A socket listened at before is given up first.
+    void listen(const QString &runtime)
+    {
+        server->close(); // removes the socket file it had made, if any
+        socketPath.clear();
+        if (runtime.isEmpty()) {
+            qCWarning(lcPlatform)
+                << "no private runtime folder: this instance holds the lock but hears of no later launch";
+            writeRecord(QString());
+            return;
+        }
+        struct stat lockInfo {};
+        ::fstat(lockDescriptor, &lockInfo);
+        const QString ownSocket = runtime + QLatin1Char('/') + socketFileName(instanceName, lockInfo);
+
+        // The lock is ours, so a socket file at this store's path is a stale one of an instance that ended.
+        QLocalServer::removeServer(ownSocket);
+        // Something that is no socket file (a folder) cannot be removed there, and would keep every later launch
+        // from reaching this one: the socket then goes beside it, and the lock file says where.
+        const QString besideSocket = besideName(ownSocket);
+        bool listening = server->listen(ownSocket);
+        if (!listening) {
+            qCWarning(lcPlatform) << "cannot listen for later launches at" << ownSocket << ":" << server->errorString()
+                                  << "; trying" << besideSocket;
+            QLocalServer::removeServer(besideSocket);
+            listening = server->listen(besideSocket);
+        }
+        if (!listening) {
+            // The program runs on, guarded, without hearing of later launches.
+            qCWarning(lcPlatform) << "cannot listen for later launches at" << ownSocket << ":" << server->errorString();
+            writeRecord(QString());
+            return;
+        }
+        socketPath = server->fullServerName();
+        struct stat socketInfo {};
+        if (::lstat(QFile::encodeName(socketPath).constData(), &socketInfo) == 0) {
+            socketDevice = socketInfo.st_dev;
+            socketInode = socketInfo.st_ino;
+        }
+        writeRecord(socketPath);
+    }
+
+    // Whether the file at the lock file's path is still the one this instance holds the lock on.
+    bool lockInPlace() const
+    {
+        struct stat held {};
+        struct stat named {};
+        return ::fstat(lockDescriptor, &held) == 0 && ::lstat(QFile::encodeName(lockPath()).constData(), &named) == 0
+            && named.st_dev == held.st_dev && named.st_ino == held.st_ino;
+    }
+
+    bool socketInPlace() const
+    {
+        struct stat info {};
+        return ::lstat(QFile::encodeName(socketPath).constData(), &info) == 0 && S_ISSOCK(info.st_mode)
+            && info.st_dev == socketDevice && info.st_ino == socketInode;
+    }
+
+    // Makes the lock file again and locks it, as at start, when the one this instance holds went or
+    // another file took its place. False when it cannot, or when another instance locked the new file
+    // first: two instances then use the store. Said once; the next checks try again, so this instance
+    // holds the lock again once the other one has ended.
+    bool retakeLock()
+    {
+        QString error;
+        const int descriptor = openLock(&error);
+        if (descriptor >= 0) {
+            if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+                ::close(lockDescriptor); // the lock on the file that went
+                lockDescriptor = descriptor;
+                claimTroubleTold = false;
+                qCInfo(lcPlatform) << "the single-instance lock file" << lockPath()
+                                   << "had gone: made and locked again";
+                return true;
+            }
+            const int lockError = errno;
+            ::close(descriptor);
+            error = lockError == EWOULDBLOCK
+                ? QStringLiteral("another instance has locked the new %1: two instances use this store").arg(lockPath())
+                : QStringLiteral("cannot lock %1: %2").arg(lockPath(), systemError(lockError));
+        }
+        if (!claimTroubleTold)
+            qCWarning(lcPlatform) << "the single-instance lock file was removed or replaced while this instance ran;"
+                                  << error;
+        claimTroubleTold = true;
+        return false;
+    }
+
+    // Every few seconds while this instance runs: a later launch finds it only through its lock file and
+    // its socket, and either can go meanwhile (the data folder removed, a cleaner of the temporary folder).
+    void checkClaim()
+    {
+        if (!lockInPlace()) {
+            // A new lock file means a new socket name, so the socket follows it.
+            if (retakeLock())
+                listen(privateRuntimeFolder());
+            return;
+        }
+        if (!socketPath.isEmpty() && !socketInPlace()) {
+            qCInfo(lcPlatform) << "the socket" << socketPath << "went: listening again";
+            listen(privateRuntimeFolder());
+        }
     }
 };
 
@@ -253,14 +365,6 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::ensureSingleInstance(const QSt
     }
     d->locked = true;
 
-    if (ownSocket.isEmpty()) {
-        qCWarning(lcPlatform) << "no private runtime folder: this instance holds the lock but hears of no later launch";
-        d->writeRecord(QString());
-        return Outcome::first;
-    }
-
-    // The lock is ours, so a socket file at this store's path is a stale one of an instance that ended.
-    QLocalServer::removeServer(ownSocket);
     d->server = new QLocalServer(this);
     d->server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(d->server, &QLocalServer::newConnection, this, [this] {
@@ -299,23 +403,14 @@ SingleInstanceGuard::Outcome SingleInstanceGuard::ensureSingleInstance(const QSt
             }
         }
     });
-    // Something that is no socket file (a folder) cannot be removed there, and would keep every later launch
-    // from reaching this one: the socket then goes beside it, and the lock file says where.
-    const QString besideSocket = Private::besideName(ownSocket);
-    bool listening = d->server->listen(ownSocket);
-    if (!listening) {
-        qCWarning(lcPlatform) << "cannot listen for later launches at" << ownSocket << ":" << d->server->errorString()
-                              << "; trying" << besideSocket;
-        QLocalServer::removeServer(besideSocket);
-        listening = d->server->listen(besideSocket);
-    }
-    if (listening) {
-        d->writeRecord(d->server->fullServerName());
-    } else {
-        // The program runs on, guarded, without hearing of later launches.
-        qCWarning(lcPlatform) << "cannot listen for later launches at" << ownSocket << ":" << d->server->errorString();
-        d->writeRecord(QString());
-    }
+    d->listen(runtime);
+
+    // A coarse timer: a wake-up every few seconds, merged with the program's others where it can be.
+    auto *check = new QTimer(this);
+    check->setTimerType(Qt::VeryCoarseTimer);
+    check->setInterval(kClaimCheckIntervalMs);
+    connect(check, &QTimer::timeout, this, [this] { d->checkClaim(); });
+    check->start();
     return Outcome::first;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocalSocket>
@@ -20,6 +21,8 @@
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +30,8 @@ namespace {
 
 // Far beyond any real delay; only keeps a broken build from hanging the run.
 constexpr int kBoundMs = 60000;
+// Long enough for a few of the running instance's checks of its lock file and socket.
+constexpr int kChecksMs = 3 * kClaimCheckIntervalMs;
 
 } // namespace
 
@@ -50,6 +55,9 @@ private slots:
     void aHolderWithoutARuntimeFolderStillGuardsTheStore();
     void aLockThatCannotBeTakenRefusesTheLaunch_data();
     void aLockThatCannotBeTakenRefusesTheLaunch();
+    void aSocketThatGoesIsMadeAgain();
+    void aLockFileThatGoesIsMadeAgain();
+    void aLockTakenMeanwhileIsToldAndTakenBackOnceFree();
 
 public:
     // The runtime folder a launch is started with.
@@ -63,6 +71,8 @@ public:
 
 private:
     QString newInstanceName();
+    // The data folder of an instance name: the test's own, unless the test gave that name one of its own.
+    QString dataFolder(const QString &instanceName) const;
     QString socketPath(const QString &instanceName) const;
     QProcess *launch(const QString &instanceName, const QStringList &arguments = {},
                      Runtime runtime = Runtime::shared);
@@ -72,6 +82,7 @@ private:
     QTemporaryDir m_runtime;
     QTemporaryDir m_data;
     QTemporaryDir m_scratch;
+    QHash<QString, QString> m_dataFolders;
     int m_names = 0;
     std::vector<std::unique_ptr<QProcess>> m_processes;
 };
@@ -101,6 +112,27 @@ QByteArray arrayOfSize(std::size_t size)
     return "[\"" + QByteArray(qsizetype(size) - 4, 'a') + "\"]";
 }
 
+// A file descriptor, closed when it goes.
+struct Descriptor
+{
+    int value = -1;
+    ~Descriptor()
+    {
+        if (value >= 0)
+            ::close(value);
+    }
+};
+
+// A later launch with `arguments` is handed to `first`, which prints them.
+void expectHandedOver(QProcess *later, QProcess &first, const QStringList &arguments)
+{
+    QVERIFY(later->waitForFinished(kBoundMs));
+    QCOMPARE(later->readAllStandardOutput(), QByteArray("forwarded\n"));
+    QCOMPARE(later->exitCode(), 0);
+    QCOMPARE(argumentsOf(nextLine(first)), arguments);
+    QCOMPARE(first.state(), QProcess::Running);
+}
+
 } // namespace
 
 void TestSingleInstanceGuard::initTestCase()
@@ -127,10 +159,15 @@ QString TestSingleInstanceGuard::newInstanceName()
     return QStringLiteral("guard_test_%1").arg(++m_names);
 }
 
+QString TestSingleInstanceGuard::dataFolder(const QString &instanceName) const
+{
+    return m_dataFolders.value(instanceName, m_data.path());
+}
+
 // Where the first instance listens: the first line of its lock file.
 QString TestSingleInstanceGuard::socketPath(const QString &instanceName) const
 {
-    QFile lock(m_data.filePath(instanceName + QStringLiteral(".lock")));
+    QFile lock(dataFolder(instanceName) + QLatin1Char('/') + instanceName + QStringLiteral(".lock"));
     if (!lock.open(QIODevice::ReadOnly))
         return {};
     return QFile::decodeName(lock.readLine().trimmed());
@@ -141,7 +178,7 @@ QProcess *TestSingleInstanceGuard::launch(const QString &instanceName, const QSt
 {
     auto process = std::make_unique<QProcess>();
     process->setProgram(QStringLiteral(GUARD_HELPER));
-    process->setArguments(QStringList{instanceName, m_data.path()} + arguments);
+    process->setArguments(QStringList{instanceName, dataFolder(instanceName)} + arguments);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     static int folders = 0;
     const QString own = m_scratch.filePath(QStringLiteral("launch%1").arg(++folders));
@@ -434,6 +471,132 @@ void TestSingleInstanceGuard::aLockThatCannotBeTakenRefusesTheLaunch()
     QVERIFY(!guard.lockHeldElsewhere());
     if (kind == "link")
         QCOMPARE(QFileInfo(target).size(), 0); // the link's target was not written
+}
+
+// A cleaner of the temporary folder, or a runtime folder wiped, takes the running instance's socket:
+// it listens again where its lock file says, so a later launch made meanwhile still reaches it, and
+// again the next time. The cases run side by side, each waiting for its own instance's next check.
+void TestSingleInstanceGuard::aSocketThatGoesIsMadeAgain()
+{
+    struct Running
+    {
+        const char *kind;
+        Runtime runtime;
+        QString name;
+        QProcess *first = nullptr;
+    };
+    Running running[] = {
+        {"socket file deleted", Runtime::shared},
+        {"a folder in its place", Runtime::shared},
+        {"fallback folder deleted", Runtime::unset},
+    };
+    for (Running &r : running) {
+        r.name = newInstanceName();
+        r.first = startFirst(r.name, r.runtime);
+        QVERIFY2(r.first, r.kind);
+    }
+
+    for (int time = 1; time <= 2; ++time) {
+        const QStringList arguments{QStringLiteral("--after-%1").arg(time)};
+        std::vector<QProcess *> later;
+        for (const Running &r : running) {
+            const QString socket = socketPath(r.name);
+            QVERIFY2(QFileInfo(socket).exists(), r.kind);
+            const QByteArrayView kind(r.kind);
+            if (kind == "fallback folder deleted") {
+                QVERIFY(QDir(QFileInfo(socket).path()).removeRecursively());
+            } else {
+                QVERIFY(QFile::remove(socket));
+                if (kind == "a folder in its place" && time == 1) // the socket then goes beside it
+                    QVERIFY(QDir().mkpath(socket + QStringLiteral("/kept")));
+            }
+            later.push_back(launch(r.name, arguments));
+        }
+        for (std::size_t i = 0; i < later.size(); ++i) {
+            expectHandedOver(later[i], *running[i].first, arguments);
+            if (QTest::currentTestFailed()) {
+                qWarning("%s, time %d", running[i].kind, time);
+                return;
+            }
+        }
+    }
+}
+
+// Without its lock file the running instance would hold a lock nobody sees, and a later launch would
+// take one of its own and use the same store. The running instance makes the file again and locks it.
+// Side by side, each case with a data folder of its own.
+void TestSingleInstanceGuard::aLockFileThatGoesIsMadeAgain()
+{
+    const char *const kinds[] = {"lock file deleted", "data folder deleted", "another file in its place"};
+    struct Running
+    {
+        const char *kind;
+        QString name;
+        QProcess *first;
+        QString socketBefore;
+    };
+    std::vector<Running> running;
+    for (const char *kind : kinds) {
+        const QString name = newInstanceName();
+        m_dataFolders.insert(name, m_scratch.filePath(name + QStringLiteral("/Orlisk/Focus")));
+        QProcess *first = startFirst(name);
+        QVERIFY2(first, kind);
+        running.push_back({kind, name, first, socketPath(name)});
+        QVERIFY2(!running.back().socketBefore.isEmpty(), kind);
+    }
+
+    for (const Running &r : running) {
+        const QString lock = dataFolder(r.name) + QLatin1Char('/') + r.name + QStringLiteral(".lock");
+        const QByteArrayView kind(r.kind);
+        if (kind == "lock file deleted") {
+            QVERIFY(QFile::remove(lock));
+        } else if (kind == "data folder deleted") {
+            QVERIFY(QDir(m_scratch.filePath(r.name + QStringLiteral("/Orlisk"))).removeRecursively());
+        } else {
+            // As a backup tool restoring the folder would: a new, empty file renamed over it.
+            const QString restored = m_scratch.filePath(r.name + QStringLiteral("/restored"));
+            QVERIFY(QFile(restored).open(QIODevice::WriteOnly));
+            QCOMPARE(::rename(QFile::encodeName(restored).constData(), QFile::encodeName(lock).constData()), 0);
+        }
+    }
+
+    for (const Running &r : running) {
+        // Held again: the holder notes its socket in the new file, under a name that follows the new file.
+        QTRY_VERIFY2_WITH_TIMEOUT(!socketPath(r.name).isEmpty() && socketPath(r.name) != r.socketBefore, r.kind,
+                                  kChecksMs);
+        QVERIFY2(!QFileInfo::exists(r.socketBefore), r.kind);
+        expectHandedOver(launch(r.name, {"--after"}), *r.first, {"--after"});
+        if (QTest::currentTestFailed()) {
+            qWarning("%s", r.kind);
+            return;
+        }
+    }
+}
+
+// If another instance locked the new lock file first, the running one says so, and takes the lock back
+// once it is free.
+void TestSingleInstanceGuard::aLockTakenMeanwhileIsToldAndTakenBackOnceFree()
+{
+    const QString name = newInstanceName();
+    QProcess *first = startFirst(name);
+    QVERIFY(first);
+    const QString lock = m_data.filePath(name + QStringLiteral(".lock"));
+    QVERIFY(QFile::remove(lock));
+
+    // The other instance: this test, holding a lock on the new file.
+    Descriptor other{::open(QFile::encodeName(lock).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)};
+    QVERIFY(other.value >= 0);
+    QCOMPARE(::flock(other.value, LOCK_EX | LOCK_NB), 0);
+    QByteArray told;
+    QTRY_VERIFY_WITH_TIMEOUT((told += first->readAllStandardError()).contains("another instance has locked"),
+                             kChecksMs);
+    QVERIFY2(told.contains("orlisk.platform"), told.constData());
+    QCOMPARE(socketPath(name), QString()); // the other instance's file is left as it is
+
+    ::close(other.value);
+    other.value = -1;
+    QTRY_VERIFY_WITH_TIMEOUT(!socketPath(name).isEmpty(), kChecksMs);
+    expectHandedOver(launch(name, {"--after"}), *first, {"--after"});
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstanceGuard)
