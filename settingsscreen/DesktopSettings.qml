@@ -15,6 +15,14 @@ ColumnLayout {
     function store(key, value) {
         controller.update(controller.settings.with(key, value))
     }
+    // A combination is one shortcut's only: chosen for one while the other has it, it moves, and the other
+    // turns off (two shortcuts on one combination would leave one of them doing nothing).
+    function storeShortcut(key, otherKey, combination) {
+        let next = controller.settings.with(key, combination)
+        if (combination !== "" && controller.settings[otherKey] === combination)
+            next = next.with(otherKey, "")
+        controller.update(next)
+    }
 
     Layout.fillWidth: true
     spacing: 0
@@ -50,7 +58,7 @@ ColumnLayout {
         shortcuts: rows.tray.shortcuts // qmllint disable
         status: rows.tray.shortcuts.startPauseStatus // qmllint disable
         support: rows.tray.shortcuts.support // qmllint disable
-        onChosen: (text) => rows.store("startPauseShortcut", text)
+        onChosen: (text) => rows.storeShortcut("startPauseShortcut", "jotShortcut", text)
     }
     SettingsDivider {}
     ShortcutSetting {
@@ -60,6 +68,6 @@ ColumnLayout {
         shortcuts: rows.tray.shortcuts // qmllint disable
         status: rows.tray.shortcuts.jotStatus // qmllint disable
         support: rows.tray.shortcuts.support // qmllint disable
-        onChosen: (text) => rows.store("jotShortcut", text)
+        onChosen: (text) => rows.storeShortcut("jotShortcut", "startPauseShortcut", text)
     }
 }

@@ -14,6 +14,25 @@ Item {
     Component { id: fixtureComponent; SettingsFixture {} }
     Component { id: recorderComponent; SoundPreviewRecorder {} }
     Component { id: screenComponent; SettingsScreen { width: root.width; height: root.height } }
+    // What the desktop rows read of the tray and its global shortcuts.
+    Component {
+        id: trayStandIn
+        QtObject {
+            property bool available: true
+            property QtObject shortcuts: QtObject {
+                property int startPauseStatus: 1
+                property int jotStatus: 1
+                property int support: 0
+                property bool recording: false
+                function displayText(portable) { return portable }
+                function combinationText(key, modifiers) {
+                    const names = { [Qt.Key_J]: "J", [Qt.Key_K]: "K", [Qt.Key_Space]: "Space" }
+                    return (modifiers & Qt.ControlModifier) && (modifiers & Qt.AltModifier) && names[key]
+                        ? "Ctrl+Alt+" + names[key] : ""
+                }
+            }
+        }
+    }
 
     TestCase {
         id: testCase
@@ -315,6 +334,35 @@ Item {
             compare(settings()[data.field], data.value)
             compare(fixture.notifications, data.unchanged ? 0 : 1)
             tryCompare(slider, "value", data.value)
+        }
+
+        // A combination chosen for one global shortcut while the other has it moves to it: the other turns off.
+        function test_aShortcutTakesItsCombinationFromTheOther_data() {
+            return [
+                { tag: "start/pause takes the jot's", row: "startPauseShortcutRow", key: Qt.Key_J,
+                  startPause: "Ctrl+Alt+J", jot: "" },
+                { tag: "jot takes the start/pause's", row: "jotShortcutRow", key: Qt.Key_Space,
+                  startPause: "", jot: "Ctrl+Alt+Space" },
+                { tag: "a combination of neither", row: "jotShortcutRow", key: Qt.Key_K,
+                  startPause: "Ctrl+Alt+Space", jot: "Ctrl+Alt+K" },
+            ]
+        }
+        function test_aShortcutTakesItsCombinationFromTheOther(data) {
+            fixture = createTemporaryObject(fixtureComponent, testCase)
+            sound = createTemporaryObject(recorderComponent, testCase, { controller: fixture.controller })
+            const tray = createTemporaryObject(trayStandIn, testCase)
+            screen = screenComponent.createObject(root, { controller: fixture.controller, sound: sound, tray: tray })
+            verify(screen)
+            compare(settings().startPauseShortcut, "Ctrl+Alt+Space")
+            compare(settings().jotShortcut, "Ctrl+Alt+J")
+            const button = child("shortcutButton", child(data.row))
+            button.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            tryVerify(() => child(data.row).recording)
+            keyClick(data.key, Qt.ControlModifier | Qt.AltModifier)
+            fixture.settle()
+            compare(settings().startPauseShortcut, data.startPause)
+            compare(settings().jotShortcut, data.jot)
         }
 
         function test_draggingMakesOneUpdatePerSnappedValue() {
