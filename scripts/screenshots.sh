@@ -358,6 +358,7 @@ shot size-max-dark-ar-200        dark   ar    pref:focus_winMaximized=true $goal
 shot size-800x560-stats-dark-en  dark   en    $small nav:1 work:0=200,1=50,2=310,4=100,5=480,6=25
 shot size-800x560-break-light-ar light  ar    $small $goal key:s hover:300,300 wait:1
 shot size-800x560-snack-dark-en  dark   en    $small $goal key:space key:2 wait:0.5
+shot size-800x560-end-light-fr  light  fr    $small set:workMinutes=1 key:space wait:62
 # The keys: the list that "?" opens, and the focus ring on the selected mode segment.
 shot shortcuts-light-en          light  en    key:question wait:0.5
 shot shortcuts-dark-ar           dark   ar    key:question wait:0.5

@@ -158,7 +158,6 @@ FocusScope {
     // A snack bar showing keeps its place clear, so that it covers none of the page.
     readonly property real snackBarReserve: snackBar.shown ? snackBar.height + snackBar.anchors.bottomMargin + 8 : 0
     Binding { target: pageHost.item as TimerPage; property: "bottomReserve"; value: screen.snackBarReserve }
-    Binding { target: pageHost.item as PhaseEndPage; property: "bottomReserve"; value: screen.snackBarReserve }
     Connections {
         target: pageHost.item as TimerPage
         function onMessage(text, milliseconds) {

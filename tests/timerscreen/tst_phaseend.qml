@@ -46,22 +46,37 @@ Item {
             compare(item(f.screen, "pageHost").page.objectName, "phaseEndPage")
         }
 
-        // A message on a low page keeps Start and Dismiss clear of its bar.
-        function test_messageKeepsTheButtonsClear() {
+        // In a low window the page keeps the room of a message free below Start and Dismiss: a message covers
+        // neither, and neither moves when it shows.
+        function test_messageKeepsTheButtonsClear_data() {
+            return [
+                { tag: "800 x 560", height: 516 },
+                { tag: "lower still", height: 420 },
+                { tag: "960 x 700", height: 656 },
+            ]
+        }
+        function test_messageKeepsTheButtonsClear(data) {
             const f = makeScreen({ workMinutes: 1 })
-            f.screen.height = 516
+            f.screen.height = data.height
             f.rig.runPhaseToEnd()
             verify(f.timer.phaseEndPending)
+            const names = ["endStartButton", "endDismissButton"]
+            const rectOf = name => {
+                const button = item(f.screen, name)
+                return button.mapToItem(f.screen, 0, 0, button.width, button.height)
+            }
+            waitForRendering(f.screen)
+            const before = names.map(rectOf)
             f.screen.showMessage("Couldn't play the sound: the sound player stopped with an error.", 4000)
             const bar = item(f.screen, "snackBar")
             tryVerify(() => bar.shown)
-            const barRect = bar.mapToItem(f.screen, 0, 0, bar.width, bar.height)
-            for (const name of ["endStartButton", "endDismissButton"]) {
-                const button = item(f.screen, name)
-                tryVerify(() => {
-                    const r = button.mapToItem(f.screen, 0, 0, button.width, button.height)
-                    return r.y + r.height <= barRect.y && r.y >= 0
-                }, 1000, name + " stays above the bar and inside the page")
+            wait(250)
+            // The window's own messages stand 28 units above its lower edge, the screen's 24.
+            const barTop = Math.min(bar.mapToItem(f.screen, 0, 0).y, f.screen.height - 28 - bar.height)
+            for (let i = 0; i < names.length; ++i) {
+                const r = rectOf(names[i])
+                verify(r.y >= 0 && r.y + r.height <= barTop, names[i] + " stays above the bar and inside the page")
+                compare(r.y, before[i].y, names[i] + " does not move")
             }
         }
 
