@@ -26,7 +26,11 @@ Popup {
     padding: 24
 
     // Close takes the focus with its ring: the list opens from the keyboard ("?").
-    onOpened: closeButton.forceActiveFocus(Qt.TabFocusReason)
+    // Taken off first: a button that kept its focus from the last opening would not hear the new reason.
+    onOpened: {
+        closeButton.focus = false
+        closeButton.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     readonly property var rows: [
         { keys: qsTr("Space"), action: qsTr("Start or pause the timer") },

@@ -190,8 +190,10 @@ bool writeAtomically(const QString &path, const QByteArray &bytes)
             std::this_thread::sleep_for(std::chrono::milliseconds(40 * attempt));
         QSaveFile file(path);
         file.setDirectWriteFallback(false);
-        if (!file.open(QIODevice::WriteOnly))
+        if (!file.open(QIODevice::WriteOnly)) {
+            lastError = file.errorString();
             continue;
+        }
         // Flushed here, where a refusal shows: the save file notices a failed write only when it is its own
         // (a write larger than the buffer), and a refused flush in its commit would still put the cut file in
         // place.

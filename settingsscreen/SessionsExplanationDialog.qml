@@ -124,5 +124,9 @@ Dialog {
         openedByKeyboard = byKeyboard
         open()
     }
-    onOpened: gotIt.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+    // Taken off first: a button that kept its focus from the last opening would not hear the new reason.
+    onOpened: {
+        gotIt.focus = false
+        gotIt.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+    }
 }

@@ -25,7 +25,11 @@ Popup {
         openedByKeyboard = byKeyboard
         open()
     }
-    onOpened: cancelButton.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+    // Taken off first: a button that kept its focus from the last opening would not hear the new reason.
+    onOpened: {
+        cancelButton.focus = false
+        cancelButton.forceActiveFocus(openedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+    }
 
     Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, 0.4)

@@ -626,6 +626,13 @@ private slots:
         QTRY_VERIFY(scrollBar->isVisible() && handle->opacity() > 0.5);
         QTest::keyClick(program.window, Qt::Key_Return);
         QTRY_VERIFY(!dialog->property("visible").toBool());
+        // Opened again, Close shows its ring again.
+        QTest::keyClick(program.window, Qt::Key_Question, Qt::ShiftModifier);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QTRY_COMPARE(program.window->activeFocusItem(), close);
+        QVERIFY(close->property("visualFocus").toBool());
+        QTest::keyClick(program.window, Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
     }
 
     // Every control and card of the timer page lies inside the page area at the smallest window and at the
