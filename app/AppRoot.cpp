@@ -144,6 +144,7 @@ AppRoot::AppRoot(std::unique_ptr<SystemParts> parts, const Services &services)
         m_errorReporter->record(QStringLiteral("the preference file could not be read in full; kept as %1").arg(aside),
                                 QStringLiteral("opening the preference file"));
         m_storeSetAside = QDir::toNativeSeparators(aside);
+        m_storeKeptSome = services.store->setAsideKeptSome();
     }
     // The capture box of the tray and of the global key keeps its thoughts in the same list as the jot sheet.
     m_tray->setThoughtSink(m_thoughts.get());

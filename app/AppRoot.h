@@ -50,6 +50,7 @@ class AppRoot : public QObject
     Q_PROPERTY(AboutLinks *aboutLinks READ aboutLinks CONSTANT)
     Q_PROPERTY(bool showGuide READ showGuide NOTIFY showGuideChanged)
     Q_PROPERTY(QString storeSetAside READ storeSetAside CONSTANT)
+    Q_PROPERTY(bool storeKeptSome READ storeKeptSome CONSTANT)
     Q_PROPERTY(bool systemDark READ systemDark NOTIFY systemDarkChanged)
     // The brightness in use: the theme mode, or the system's setting in mode system.
     Q_PROPERTY(bool darkInUse READ darkInUse NOTIFY darkInUseChanged)
@@ -122,6 +123,8 @@ public:
     // Where the preference file as it was is kept, when it could not be read in full at the start (the window
     // says so as it opens); empty otherwise.
     [[nodiscard]] QString storeSetAside() const { return m_storeSetAside; }
+    // Whether the start kept what could be read of that file.
+    [[nodiscard]] bool storeKeptSome() const { return m_storeKeptSome; }
     // Stores that the guide has been seen and shows the home screen in its place.
     Q_INVOKABLE void finishGuide();
     [[nodiscard]] Tray *tray() const { return m_tray.get(); }
@@ -154,5 +157,6 @@ private:
     std::unique_ptr<AboutLinks> m_aboutLinks;
     bool m_showGuide = false;
     QString m_storeSetAside;
+    bool m_storeKeptSome = false;
     std::unique_ptr<Tray> m_tray;
 };

@@ -33,7 +33,8 @@ Window {
         Theme.animated = true
         // The catalogue of the language is in place by now.
         if (appRoot.storeSetAside !== "")
-            windowMessage.show(appRoot.errorReporter.storeSetAsideText(appRoot.storeSetAside), 15000)
+            windowMessage.show(appRoot.errorReporter.storeSetAsideText(appRoot.storeSetAside, appRoot.storeKeptSome),
+                              15000)
     }
     onResolvedDarkChanged: Theme.dark = resolvedDark
 

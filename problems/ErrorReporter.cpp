@@ -54,11 +54,15 @@ QString ErrorReporter::soundFileUnavailableText()
     return tr("Couldn't play the sound: its sound file couldn't be made.");
 }
 
-QString ErrorReporter::storeSetAsideText(const QString &path)
+QString ErrorReporter::storeSetAsideText(const QString &path, bool keptSome)
 {
     // The path is isolated as left-to-right text, so that its slashes keep their places in a right-to-left line.
-    return tr("Some of your saved data couldn't be read, so it was left out. The file as it was is kept as %1.")
-        .arg(QChar(0x2066) + path + QChar(0x2069));
+    const QString isolated = QChar(0x2066) + path + QChar(0x2069);
+    return keptSome
+        ? tr("Some of your saved data couldn't be read, so it was left out. The file as it was is kept as %1.")
+              .arg(isolated)
+        : tr("Your saved data couldn't be read, so everything starts afresh. The file as it was is kept as %1.")
+              .arg(isolated);
 }
 
 QString ErrorReporter::soundPlayerEndedText()

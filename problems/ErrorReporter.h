@@ -37,8 +37,8 @@ public:
     [[nodiscard]] static QString soundPlayerFailedText();
     [[nodiscard]] static QString soundPlayerEndedText();
     [[nodiscard]] static QString soundFileUnavailableText();
-    // `path`: where the file as it was is kept.
-    Q_INVOKABLE [[nodiscard]] static QString storeSetAsideText(const QString &path);
+    // `path`: where the file as it was is kept; `keptSome`: what could be read of it was kept.
+    Q_INVOKABLE [[nodiscard]] static QString storeSetAsideText(const QString &path, bool keptSome);
 
     static constexpr std::chrono::seconds repeatQuiet{60};
 

@@ -294,6 +294,7 @@ PreferenceStore::Loaded PreferenceStore::loadFile(const QString &filePath)
                 else
                     dropped << it.key();
             }
+            result.keptSome = !result.values.isEmpty();
             if (copyAside()) {
                 result.setAsidePath = aside;
                 qCWarning(lcSettings).noquote() << "the preference file holds values of no stored type under"
@@ -352,6 +353,7 @@ QFuture<void> PreferenceStore::open(std::function<void(const PreferenceValues &)
                                      merged.insert(it.key(), it.value());
                                  m_values = merged;
                                  m_setAsidePath = loaded.setAsidePath;
+                                 m_setAsideKeptSome = loaded.keptSome;
                                  m_writable = loaded.writable;
                                  m_open = true;
                                  m_loading.reset();

@@ -81,6 +81,8 @@ public:
     [[nodiscard]] QString filePath() const { return m_filePath; }
     // Where an unreadable file was moved on load; empty when none was.
     [[nodiscard]] QString setAsidePath() const { return m_setAsidePath; }
+    // Whether that load kept some of the file's values (only some could not be read).
+    [[nodiscard]] bool setAsideKeptSome() const { return m_setAsideKeptSome; }
 
     static constexpr int minWriteIntervalMs = 200;
     // The largest store file that is read: far above any real store (a year of sessions is a few MB).
@@ -95,6 +97,7 @@ private:
     {
         Values values;
         QString setAsidePath;
+        bool keptSome = false;
         bool writable = true;
     };
     static Loaded loadFile(const QString &filePath);
@@ -111,6 +114,7 @@ private:
     int m_loadsStarted = 0;
     bool m_writable = true;
     QString m_setAsidePath;
+    bool m_setAsideKeptSome = false;
     std::optional<QFuture<void>> m_loading;
 
     quint64 m_lastSeq = 0;

@@ -390,6 +390,10 @@
         <source>Some of your saved data couldn&apos;t be read, so it was left out. The file as it was is kept as %1.</source>
         <translation>جزء من بياناتك المحفوظة ماقدرناش نقراه، فسبناه على جنب. الملف زي ما كان محفوظ باسم %1.</translation>
     </message>
+    <message>
+        <source>Your saved data couldn&apos;t be read, so everything starts afresh. The file as it was is kept as %1.</source>
+        <translation>ماقدرناش نقرا بياناتك المحفوظة، فكل حاجة هتبدأ من الأول. الملف زي ما كان محفوظ باسم %1.</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>

@@ -390,6 +390,10 @@
         <source>Some of your saved data couldn&apos;t be read, so it was left out. The file as it was is kept as %1.</source>
         <translation>Une partie de vos données enregistrées n&apos;a pas pu être lue ; elle a été laissée de côté. Le fichier tel qu&apos;il était est conservé sous %1.</translation>
     </message>
+    <message>
+        <source>Your saved data couldn&apos;t be read, so everything starts afresh. The file as it was is kept as %1.</source>
+        <translation>Vos données enregistrées n&apos;ont pas pu être lues ; tout repart de zéro. Le fichier tel qu&apos;il était est conservé sous %1.</translation>
+    </message>
 </context>
 <context>
     <name>ExportDialog</name>

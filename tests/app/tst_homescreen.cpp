@@ -683,16 +683,22 @@ private slots:
     void aFileReadInPartIsTold_data()
     {
         QTest::addColumn<QString>("lang");
+        QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("opening");
-        QTest::newRow("English") << "en" << "Some of your saved data couldn't be read";
-        QTest::newRow("French") << "fr" << QStringLiteral("Une partie de vos données enregistrées");
+        QTest::newRow("English") << "en" << QByteArray(R"({"thoughts":"[]","focus_winX":null})")
+                                 << "Some of your saved data couldn't be read";
+        QTest::newRow("French") << "fr" << QByteArray(R"({"thoughts":"[]","focus_winX":null})")
+                                << QStringLiteral("Une partie de vos données enregistrées");
+        QTest::newRow("nothing readable") << "en" << QByteArray(R"({"thoughts":"[]",)")
+                                          << "Your saved data couldn't be read, so everything starts afresh";
     }
     void aFileReadInPartIsTold()
     {
         QFETCH(QString, lang);
+        QFETCH(QByteArray, file);
         QFETCH(QString, opening);
         InterfaceLanguage::apply(lang == u"fr" ? AppLang::fr : AppLang::en, nullptr);
-        Program program(lang, {}, {}, R"({"thoughts":"[]","focus_winX":null})");
+        Program program(lang, {}, {}, file);
         QVERIFY(program.window);
         QQuickItem *message = program.item("windowMessage");
         QVERIFY(message);
