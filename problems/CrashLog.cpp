@@ -294,7 +294,7 @@ QString CrashLog::withoutUserNames(const QString &text, const User &user)
         const QRegularExpression loginName(QStringLiteral(R"re((?<=[/\\]))re") + QRegularExpression::escape(login)
                                                + QStringLiteral("(?!") + nameChar + u')',
                                            options);
-        result.replace(loginName, QStringLiteral("~"));
+        result.replace(loginName, QStringLiteral("<user>"));
     }
     return result;
 }

@@ -23,7 +23,7 @@
 // The file stays near 64 KiB: an append that leaves it larger cuts it to its last 65,536 characters, starting
 // at an entry. Nothing here ever throws or reports: a failure drops what it was doing (and logs one line).
 // Entries recorded before the file is known, or while it cannot be written, are kept in memory and written
-// first when it can be. Entries name no user: the home folder is written "~", and so is the login name (only
+// first when it can be. Entries name no user: the home folder is written "~", and the login name "<user>" (only
 // the fatal handler's entries keep whole paths, as it cannot rewrite what it copies; the problem report takes
 // them out). Thread-safe: Qt's message handler may call `record` from any thread.
 class CrashLog
@@ -97,8 +97,9 @@ public:
     // hold the user's login name. Other lines are left as they are.
     [[nodiscard]] static QString withoutModuleFolders(const QString &text);
     // `text` with the user's home folder written "~" where a path starts with it
-    // ("/home/ana/.local/share/x" becomes "~/.local/share/x"), and the login name written "~" where it is a
-    // whole folder or file name of a path ("/media/ana/USB" becomes "/media/~/USB"). Either separator matches
+    // ("/home/ana/.local/share/x" becomes "~/.local/share/x"), and the login name written "<user>" where it is
+    // a whole folder or file name of a path ("/media/ana/USB" becomes "/media/<user>/USB"): "~" there would read
+    // as the home folder. Either separator matches
     // either; a home in Windows form ("C:\Users\Ana") matches without regard to case. A name that only begins
     // like them ("/home/ana2", "/media/anastasia") stays.
     [[nodiscard]] static QString withoutUserNames(const QString &text, const User &user);

@@ -233,7 +233,7 @@ private slots:
         QVERIFY2(!trace->contains(u'/'), qPrintable(*trace));
     }
 
-    // Paths name no user: the home folder becomes "~" where a path starts with it, the login where it is a
+    // Paths name no user: the home folder becomes "~" where a path starts with it, the login "<user>" where it is a
     // whole name in a path; names that only begin like them stay.
     void userNames_data()
     {
@@ -261,9 +261,9 @@ private slots:
             << "~/AppData/Roaming/x and ~\\\\y";
         QTest::newRow("login outside the home")
             << ann << "ann" << "/media/ann/USB/x, /tmp/ann and /srv/home/ann/y"
-            << "/media/~/USB/x, /tmp/~ and /srv/home/~/y";
+            << "/media/<user>/USB/x, /tmp/<user> and /srv/home/<user>/y";
         QTest::newRow("Windows login outside the profile")
-            << "C:\\Users\\ann" << "ann" << "D:\\Backup\\ANN\\x" << "D:\\Backup\\~\\x";
+            << "C:\\Users\\ann" << "ann" << "D:\\Backup\\ANN\\x" << "D:\\Backup\\<user>\\x";
         QTest::newRow("names that only begin like the home or the login")
             << ann << "ann" << "/home/ann2/x /home/ann.old/y /home/anna /media/ann-b /tmp/joann/annex ann"
             << "/home/ann2/x /home/ann.old/y /home/anna /media/ann-b /tmp/joann/annex ann";
@@ -304,7 +304,7 @@ private slots:
               + CrashLog::formatEntry(identity, fixedStamp(),
                                       QStringLiteral("the settings could not be written to "
                                                      "~/.local/share/Orlisk/Focus/preferences.json"),
-                                      QStringLiteral("#0 ~/src/a.cpp:12\n"), QStringLiteral("saving to /media/~/x"));
+                                      QStringLiteral("#0 ~/src/a.cpp:12\n"), QStringLiteral("saving to /media/<user>/x"));
         QCOMPARE(QString::fromUtf8(readFile(dir.filePath(QStringLiteral("crashes.log")))), expected);
     }
 

@@ -160,7 +160,7 @@ private slots:
                    + head + "linux   : Test OS\nerror   : fatal signal SIGSEGV (invalid memory access) at 0x0\n"
                             "OrliskFocus(+0x1a0) [0x55d1]\n\n"
                    + head + "linux   : Test OS\nerror   : the thoughts could not be written to /home/ann2/t.json "
-                            "and /media/~/t.json\n(no stack trace)\n\n";
+                            "and /media/<user>/t.json\n(no stack trace)\n\n";
         QTest::newRow("Windows")
             << CrashLog::User{QStringLiteral("C:\\Users\\Ann"), QStringLiteral("Ann")}
             << head + "windows : Test OS\nerror   : the thoughts could not be written to "
