@@ -33,7 +33,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.leftMargin: 20
-        anchors.rightMargin: 14
+        anchors.rightMargin: 20
         anchors.verticalCenter: parent.verticalCenter
         spacing: 16
 
@@ -94,11 +94,12 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
-            // The key names are translated too: reading the language ties the binding to a switch.
+            // The key names are translated too: reading the language ties the binding to a switch. The
+            // combination reads from left to right in every language ("Ctrl+Alt+" first), isolated as such.
             text: row.recording ? qsTr("Press keys…")
                   : row.combination === "" ? qsTr("Off")
-                  : row.shortcuts ? (Qt.uiLanguage, row.shortcuts.displayText(row.combination)) // qmllint disable
-                  : row.combination
+                  : "\u2066" + (row.shortcuts ? (Qt.uiLanguage, row.shortcuts.displayText(row.combination)) // qmllint disable
+                                            : row.combination) + "\u2069"
             Accessible.name: row.title + ", " + text
             onCheckedChanged: if (checked) forceActiveFocus()
             onActiveFocusChanged: if (!activeFocus) checked = false
