@@ -391,6 +391,7 @@ shot gl-display-light-en         light  en    nav:2 wait:0.5 scroll:4 wait:1
 shot sw-shortcuts-dark-en        dark   en    $sw key:question wait:0.5
 shot sw-focus-switch-light-en    light  en    $sw key:ctrl+3 key:Tab key:Tab key:Tab key:Tab key:Tab key:Tab key:Tab wait:0.5
 shot sw-end-light-ar             light  ar    $sw set:workMinutes=1 key:space wait:62
+shot sw-size-800x560-end-dark-fr  dark   fr    $sw $small set:workMinutes=1 key:space wait:62
 shot sw-startup-unreadable-en    light  en    $sw store:unreadable
 }
 # Thoughts: the row with its count, the jot sheet (J), the empty page and a page of thoughts.

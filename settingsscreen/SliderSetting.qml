@@ -120,8 +120,10 @@ ColumnLayout {
         Accessible.name: row.label
         Accessible.description: row.valueText
 
-        onMoved: {
-            const snapped = row.snap(value)
+        onMoved: choose(value)
+        // Hands the snapped value on, once for each value it takes.
+        function choose(v) {
+            const snapped = row.snap(v)
             if (snapped !== row.current) {
                 row.current = snapped
                 row.moved(snapped)
@@ -148,7 +150,7 @@ ColumnLayout {
                 return
             event.accepted = true
             value = row.snap(target)
-            moved()
+            choose(value)
         }
 
         background: Item {

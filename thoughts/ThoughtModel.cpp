@@ -89,7 +89,6 @@ void ThoughtModel::follow()
         m_rows = next;
         endInsertRows();
     }
-    m_rows = next;
     // A change can come on another day than the last one: the labels are told against the present date.
     if (!m_rows.isEmpty())
         emit dataChanged(index(0), index(int(m_rows.size()) - 1), {TimeLabelRole});

@@ -156,8 +156,11 @@ FocusScope {
     Binding { target: pageHost.item as TimerPage; property: "sessionLog"; value: screen.sessionLog }
     Binding { target: pageHost.item as TimerPage; property: "awayWatch"; value: screen.awayWatch }
     // A snack bar showing keeps its place clear, so that it covers none of the page.
-    readonly property real snackBarReserve: snackBar.shown ? snackBar.height + snackBar.anchors.bottomMargin + 8 : 0
-    Binding { target: pageHost.item as TimerPage; property: "bottomReserve"; value: screen.snackBarReserve }
+    Binding {
+        target: pageHost.item as TimerPage
+        property: "bottomReserve"
+        value: snackBar.shown ? snackBar.height + snackBar.anchors.bottomMargin + 8 : 0
+    }
     Connections {
         target: pageHost.item as TimerPage
         function onMessage(text, milliseconds) {
